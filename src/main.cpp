@@ -1,0 +1,24 @@
+// pontozas: scores a judged competition from the mark file "t2.txt" in the working directory.
+#include "inputoutput.h"
+#include "todo.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main() {
+    std::vector<std::vector<float>> t;
+    std::vector<int> v;
+    if (AdatokFajlbol("t2.txt", t)) {
+        MatrixLista(t);
+        Feladat(t, v);
+        std::cout << "A nyertesek:\n";
+        EgeszvektorLista(v);
+    }
+    // Output that could not be written must not pass for a successful run.
+    if (!std::cout.flush()) {
+        std::cerr << "Hibas kiiras!\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#!/bin/sh
+# Runs the program on one end-to-end case in a fresh temporary directory and compares its
+# standard output, standard error and exit status with the expected ones, byte for byte.
+#
+# Usage: run_case.sh PROGRAM CASE_DIR
+#
+# A case folder holds:
+#   t2.txt      the mark file, copied as it is (a file, a directory or a symbolic link)
+#   args        optional: the program's arguments, one per line
+#   stdout-to   optional: "full" runs with standard output on /dev/full, "closed" with it closed
+#   prepare     optional: a sh script run in the working directory first, to make inputs at test
+#               time; it may write expected files into $EXPECTED, and exits 77 to skip the case
+#   stdout      the expected standard output (not for "full" or "closed")
+#   stderr      the expected standard error
+#   status      the expected exit status, as a decimal number and a line feed
+set -u
+prog=$1
+case_dir=$(cd "$2" && pwd) || exit 1
+work=$(mktemp -d) || exit 1
+trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/run" "$work/expected" || exit 1
+
+for f in stdout stderr status; do
+    if [ -e "$case_dir/$f" ]; then cp "$case_dir/$f" "$work/expected/$f" || exit 1; fi
+done
+if [ -e "$case_dir/t2.txt" ] || [ -L "$case_dir/t2.txt" ]; then
+    cp -RP "$case_dir/t2.txt" "$work/run/t2.txt" || exit 1
+fi
+if [ -e "$case_dir/prepare" ]; then
+    (cd "$work/run" && EXPECTED="$work/expected" sh "$case_dir/prepare")
+    rc=$?
+    if [ "$rc" -eq 77 ]; then exit 77; fi
+    if [ "$rc" -ne 0 ]; then echo "prepare failed with status $rc"; exit 1; fi
+fi
+
+set --
+if [ -e "$case_dir/args" ]; then
+    while IFS= read -r arg; do set -- "$@" "$arg"; done <"$case_dir/args"
+fi
+mode=file
+if [ -e "$case_dir/stdout-to" ]; then mode=$(cat "$case_dir/stdout-to"); fi
+
+cd "$work/run" || exit 1
+case $mode in
+full) "$prog" "$@" >/dev/full 2>"$work/stderr" ;;
+closed) "$prog" "$@" >&- 2>"$work/stderr" ;;
+file) "$prog" "$@" >"$work/stdout" 2>"$work/stderr" ;;
+*) echo "unknown stdout-to: $mode"; exit 1 ;;
+esac
+echo $? >"$work/status"
+
+fail=0
+expected="stderr status"
+if [ "$mode" = file ]; then expected="stdout $expected"; fi
+for f in $expected; do
+    if [ ! -e "$work/expected/$f" ]; then
+        echo "the case has no expected $f"
+        fail=1
+    elif ! cmp -s "$work/expected/$f" "$work/$f"; then
+        echo "$f differs (expected, then actual):"
+        diff "$work/expected/$f" "$work/$f" | head -n 20
+        fail=1
+    fi
+done
+exit $fail
