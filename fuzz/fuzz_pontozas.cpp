@@ -1,0 +1,195 @@
+// libFuzzer target: every input is a mark file. It is read, listed and judged as the program
+// does, and the captured output is checked against the rows that a separate reading of the same
+// bytes gives. Any failed check aborts, so libFuzzer keeps the input.
+#include "inputoutput.h"
+#include "todo.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Table = std::vector<std::vector<float>>;
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// A private directory for the mark file, removed when the process ends.
+class MarkDir {
+  public:
+    MarkDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pontozas-fuzz-XXXXXX");
+        Check(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
+        dir_ = pattern;
+    }
+    ~MarkDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string File() const { return (dir_ / "t2.txt").string(); }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+// The rows the bytes should give: lines end at line feeds, one carriage return before a line
+// feed and a byte-order mark at the start are dropped, the first empty line ends the table, and
+// a row holds the numbers that a string stream extracts from the start of its line.
+Table ExpectedRows(std::string bytes)
+{
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
+        bytes.erase(0, 3);
+    }
+    Table rows;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            break;
+        }
+        std::istringstream in(line);
+        std::vector<float> row;
+        for (float mark; in >> mark;) {
+            row.push_back(mark);
+        }
+        rows.push_back(row);
+        start = end + 1;
+    }
+    return rows;
+}
+
+// A float as printf writes it with six significant digits; a score that is not a number is nan.
+std::string Printed(float x)
+{
+    if (std::isnan(x)) {
+        return "nan";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(x));
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
+         start = end + 1) {
+        parts.push_back(text.substr(start, end - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// Reads the mark file as the program does; it always exists and is readable.
+Table Read(const std::string& fname)
+{
+    Table t;
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    const bool ok = AdatokFajlbol(fname, t);
+    std::cerr.rdbuf(old);
+    Check(ok && err.str().empty(), "a readable file was reported as unreadable");
+    return t;
+}
+
+// Lists and judges t as the program does, and returns standard output.
+std::string Run(Table& t, std::vector<int>& v)
+{
+    std::ostringstream out;
+    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    MatrixLista(t);
+    Feladat(t, v);
+    std::cout << "A nyertesek:\n";
+    EgeszvektorLista(v);
+    std::cout.rdbuf(old);
+    return out.str();
+}
+
+void CheckTableLine(const std::string& line, float score, const std::vector<float>& row)
+{
+    const std::size_t colon = line.find(":\t");
+    Check(colon != std::string::npos, "a table line has no colon and tab");
+    Check(line.substr(0, colon) == Printed(score), "a score is written wrongly");
+    const std::string marks = line.substr(colon + 2);
+    const std::vector<std::string> fields = Split(marks, '\t');
+    Check(row.empty() ? marks.empty() : fields.size() == row.size(),
+          "a table line lists a wrong number of marks");
+    for (std::size_t j = 0; j < row.size(); j++) {
+        Check(fields[j] == Printed(row[j]), "a mark is written wrongly");
+    }
+}
+
+void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
+{
+    float best = NAN;
+    for (std::size_t i = 0; i < t.size(); i++) {
+        const float h = Pontszam(static_cast<int>(i), t);
+        if (!std::isnan(h) && (std::isnan(best) || h > best)) {
+            best = h;
+        }
+    }
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < t.size(); i++) {
+        if (Pontszam(static_cast<int>(i), t) == best) {
+            expected.push_back(static_cast<int>(i));
+        }
+    }
+    // Every row with the best score, none other, ascending: this also rules out indices out of
+    // range, a winner without a score, and a row that scores higher than a winner.
+    Check(v == expected, "the winners are not exactly the rows with the best score");
+    std::string listed;
+    for (std::size_t k = 0; k < v.size(); k++) {
+        listed += (k ? "\t" : "") + std::to_string(v[k]);
+    }
+    Check(line == listed, "the winners line does not list the winners");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const MarkDir dir;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(dir.File(), std::ios::binary) << bytes;
+
+    Table t = Read(dir.File());
+    Check(t == ExpectedRows(bytes), "the rows read differ from the rows in the file");
+    Check(Read(dir.File()) == t, "reading the same bytes twice gave different rows");
+
+    std::vector<int> v;
+    const std::vector<std::string> lines = Split(Run(t, v), '\n');
+    // Table lines, the heading, the winners line (when there are winners), and the empty rest
+    // after the last line feed.
+    Check(lines.size() == t.size() + (v.empty() ? 2 : 3), "wrong number of output lines");
+    for (std::size_t i = 0; i < t.size(); i++) {
+        CheckTableLine(lines[i], Pontszam(static_cast<int>(i), t), t[i]);
+    }
+    Check(lines[t.size()] == "A nyertesek:", "the heading is missing");
+    CheckWinners(t, v, v.empty() ? "" : lines[t.size() + 1]);
+    Check(lines.back().empty(), "the output does not end with a line feed");
+    return 0;
+}
