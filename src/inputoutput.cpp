@@ -14,7 +14,8 @@ const std::string bom = "\xEF\xBB\xBF";
 
 // Reads the next line of f into sor without its line end: the line feed and one carriage
 // return before it, so that CR LF files read like LF files. False when no line was read.
-bool SortOlvas(std::ifstream &f, std::string &sor) {
+bool SortOlvas(std::ifstream& f, std::string& sor)
+{
     if (!std::getline(f, sor)) {
         return false;
     }
@@ -25,7 +26,8 @@ bool SortOlvas(std::ifstream &f, std::string &sor) {
 }
 
 // Replaces the contents of fsor with the numbers that sor starts with.
-void Sorbontas(const std::string &sor, std::vector<float> &fsor) {
+void Sorbontas(const std::string& sor, std::vector<float>& fsor)
+{
     fsor.clear();
     std::stringstream ss;
     ss << sor;
@@ -36,7 +38,8 @@ void Sorbontas(const std::string &sor, std::vector<float> &fsor) {
 }
 
 // Writes v tab-separated on one flushed line; nothing at all when v is empty.
-template <typename T> void VektorLista(std::vector<T> &v) {
+template <typename T> void VektorLista(std::vector<T>& v)
+{
     if (v.empty()) {
         return;
     }
@@ -49,7 +52,8 @@ template <typename T> void VektorLista(std::vector<T> &v) {
 
 } // namespace
 
-bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>> &t) {
+bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
+{
     std::ifstream f(fname);
     if (f.fail()) {
         std::cerr << "Hibas fajlnev!\n";
@@ -76,7 +80,8 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>> &t) {
     return true;
 }
 
-void MatrixLista(std::vector<std::vector<float>> &t) {
+void MatrixLista(std::vector<std::vector<float>>& t)
+{
     for (std::size_t i = 0; i < t.size(); i++) {
         std::cout << Pontszam(static_cast<int>(i), t) << ":\t";
         if (t[i].empty()) {
@@ -87,10 +92,12 @@ void MatrixLista(std::vector<std::vector<float>> &t) {
     }
 }
 
-void ValosvektorLista(std::vector<float> &v) {
+void ValosvektorLista(std::vector<float>& v)
+{
     VektorLista(v);
 }
 
-void EgeszvektorLista(std::vector<int> &v) {
+void EgeszvektorLista(std::vector<int>& v)
+{
     VektorLista(v);
 }

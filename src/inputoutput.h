@@ -9,18 +9,18 @@
 // the end of the file. A row holds the line's leading numbers, up to the first other token.
 // On a file that cannot be opened or read: "Hibas fajlnev!" on standard error, t as it was,
 // false. Otherwise true, also when no row was read.
-bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>> &t);
+bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t);
 
 // Writes the score table of t to standard output: per row, its score, ":", a tab and its marks
 // separated by tabs, then a line feed.
-void MatrixLista(std::vector<std::vector<float>> &t);
+void MatrixLista(std::vector<std::vector<float>>& t);
 
 // Writes the marks of v to standard output, separated by tabs, and ends the line with a flush.
 // An empty v writes nothing, not even the line end.
-void ValosvektorLista(std::vector<float> &v);
+void ValosvektorLista(std::vector<float>& v);
 
 // Writes the integers of v like ValosvektorLista: tab-separated, one flushed line, nothing if
 // empty.
-void EgeszvektorLista(std::vector<int> &v);
+void EgeszvektorLista(std::vector<int>& v);
 
 #endif

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-int main() {
+int main()
+{
     std::vector<std::vector<float>> t;
     std::vector<int> v;
     if (AdatokFajlbol("t2.txt", t)) {

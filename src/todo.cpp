@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <limits>
 
-float Pontszam(int i, std::vector<std::vector<float>> &t) {
-    const std::vector<float> &sor = t[static_cast<std::size_t>(i)];
+float Pontszam(int i, std::vector<std::vector<float>>& t)
+{
+    const std::vector<float>& sor = t[static_cast<std::size_t>(i)];
     const std::size_t n = sor.size();
     if (n < 3) {
         return std::numeric_limits<float>::quiet_NaN();
@@ -27,7 +28,8 @@ float Pontszam(int i, std::vector<std::vector<float>> &t) {
     return szamlalo / static_cast<float>(n - 2);
 }
 
-void Feladat(std::vector<std::vector<float>> &t, std::vector<int> &v) {
+void Feladat(std::vector<std::vector<float>>& t, std::vector<int>& v)
+{
     const int n = static_cast<int>(t.size());
     int i = 0;
     float maxpont = 0;

@@ -7,10 +7,10 @@
 // Score of row i of t: the sum of its marks without one lowest and one highest mark, divided
 // by the number of marks minus two. A row of fewer than three marks has no score: quiet NaN.
 // Needs 0 <= i < t.size().
-float Pontszam(int i, std::vector<std::vector<float>> &t);
+float Pontszam(int i, std::vector<std::vector<float>>& t);
 
 // Appends to v, in ascending order, the index of every row that shares the highest score of t.
 // Rows without a score never win; when no row has one, v is left as it is.
-void Feladat(std::vector<std::vector<float>> &t, std::vector<int> &v);
+void Feladat(std::vector<std::vector<float>>& t, std::vector<int>& v);
 
 #endif

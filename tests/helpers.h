@@ -12,14 +12,12 @@ class TempDir {
   public:
     TempDir();
     ~TempDir();
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
     // Writes bytes, unchanged, to the file name inside the directory; returns its full path.
-    std::string Write(const std::string &name, const std::string &bytes) const;
-    const std::filesystem::path &path() const {
-        return path_;
-    }
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::filesystem::path path_;
@@ -30,21 +28,17 @@ class CapturedStreams {
   public:
     CapturedStreams();
     ~CapturedStreams();
-    CapturedStreams(const CapturedStreams &) = delete;
-    CapturedStreams &operator=(const CapturedStreams &) = delete;
+    CapturedStreams(const CapturedStreams&) = delete;
+    CapturedStreams& operator=(const CapturedStreams&) = delete;
 
-    std::string out() const {
-        return out_.str();
-    }
-    std::string err() const {
-        return err_.str();
-    }
+    std::string out() const { return out_.str(); }
+    std::string err() const { return err_.str(); }
 
   private:
     std::ostringstream out_;
     std::ostringstream err_;
-    std::streambuf *old_out_;
-    std::streambuf *old_err_;
+    std::streambuf* old_out_;
+    std::streambuf* old_err_;
 };
 
 #endif

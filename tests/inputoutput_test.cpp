@@ -13,12 +13,13 @@ namespace {
 using Table = std::vector<std::vector<float>>;
 
 struct ReadCase {
-    const char *what;
+    const char* what;
     std::string bytes;
     Table rows;
 };
 
-TEST(AdatokFajlbol, ReadsLeadingNumbersOfEachLineUpToTheFirstEmptyLine) {
+TEST(AdatokFajlbol, ReadsLeadingNumbersOfEachLineUpToTheFirstEmptyLine)
+{
     const ReadCase cases[] = {
         {"one row", "7.5 8 9 8.5\n", {{7.5f, 8, 9, 8.5f}}},
         {"rows of different lengths", "1 2 3\n4\n5 6\n", {{1, 2, 3}, {4}, {5, 6}}},
@@ -47,7 +48,7 @@ TEST(AdatokFajlbol, ReadsLeadingNumbersOfEachLineUpToTheFirstEmptyLine) {
          "2\n",
          {{1}, {}}},
     };
-    for (const ReadCase &c : cases) {
+    for (const ReadCase& c : cases) {
         TempDir dir;
         Table t;
         CapturedStreams streams;
@@ -57,18 +58,20 @@ TEST(AdatokFajlbol, ReadsLeadingNumbersOfEachLineUpToTheFirstEmptyLine) {
     }
 }
 
-TEST(AdatokFajlbol, AppendsAfterRowsAlreadyInTheTable) {
+TEST(AdatokFajlbol, AppendsAfterRowsAlreadyInTheTable)
+{
     TempDir dir;
     Table t{{1, 2, 3}};
     EXPECT_TRUE(AdatokFajlbol(dir.Write("t2.txt", "4 5\n"), t));
     EXPECT_EQ(t, (Table{{1, 2, 3}, {4, 5}}));
 }
 
-TEST(AdatokFajlbol, ReportsAFileThatCannotBeOpenedOrRead) {
+TEST(AdatokFajlbol, ReportsAFileThatCannotBeOpenedOrRead)
+{
     TempDir dir;
     const std::string missing = (dir.path() / "nincs.txt").string();
     const std::string directory = dir.path().string();
-    for (const std::string &fname : {missing, directory}) {
+    for (const std::string& fname : {missing, directory}) {
         Table t{{1, 2, 3}};
         CapturedStreams streams;
         EXPECT_FALSE(AdatokFajlbol(fname, t)) << fname;
@@ -78,13 +81,15 @@ TEST(AdatokFajlbol, ReportsAFileThatCannotBeOpenedOrRead) {
     }
 }
 
-std::string ScoreTableOf(Table t) {
+std::string ScoreTableOf(Table t)
+{
     CapturedStreams streams;
     MatrixLista(t);
     return streams.out();
 }
 
-TEST(MatrixLista, WritesScoreColonTabThenTheMarks) {
+TEST(MatrixLista, WritesScoreColonTabThenTheMarks)
+{
     EXPECT_EQ(ScoreTableOf({{7.5f, 8, 9, 8.5f}, {8, 8.5f, 7, 9, 8}, {6, 9.5f, 8.5f, 8}}),
               "8.25:\t7.5\t8\t9\t8.5\n"
               "8.16667:\t8\t8.5\t7\t9\t8\n"
@@ -92,12 +97,14 @@ TEST(MatrixLista, WritesScoreColonTabThenTheMarks) {
     EXPECT_EQ(ScoreTableOf({}), "");
 }
 
-TEST(MatrixLista, ShortRowsShowNanAndStillEndTheirLine) {
+TEST(MatrixLista, ShortRowsShowNanAndStillEndTheirLine)
+{
     EXPECT_EQ(ScoreTableOf({{}, {7}, {7, 8}, {1, 2, 3}}),
               "nan:\t\nnan:\t7\nnan:\t7\t8\n2:\t1\t2\t3\n");
 }
 
-TEST(ValosvektorLista, WritesSixSignificantDigitsWithoutTrailingZeros) {
+TEST(ValosvektorLista, WritesSixSignificantDigitsWithoutTrailingZeros)
+{
     std::vector<float> v{6.0f,    9.25f, 8.123456f, 100000, 1e6f,  123456789.0f,
                          0.0001f, 1e-5f, -0.0f,     -2.5f,  3e38f, 1e-40f};
     CapturedStreams streams;
@@ -106,14 +113,16 @@ TEST(ValosvektorLista, WritesSixSignificantDigitsWithoutTrailingZeros) {
                              "0.0001\t1e-05\t-0\t-2.5\t3e+38\t9.99995e-41\n");
 }
 
-TEST(EgeszvektorLista, WritesTabSeparatedIntegersOnOneLine) {
+TEST(EgeszvektorLista, WritesTabSeparatedIntegersOnOneLine)
+{
     std::vector<int> v{0, 2, 10, 123456};
     CapturedStreams streams;
     EgeszvektorLista(v);
     EXPECT_EQ(streams.out(), "0\t2\t10\t123456\n");
 }
 
-TEST(Listings, EmptyListsWriteNothingAtAll) {
+TEST(Listings, EmptyListsWriteNothingAtAll)
+{
     std::vector<float> marks;
     std::vector<int> winners;
     CapturedStreams streams;
@@ -128,15 +137,17 @@ class FlushLog : public std::stringbuf {
     std::vector<std::string> flushed;
 
   protected:
-    int sync() override {
+    int sync() override
+    {
         flushed.push_back(str());
         return 0;
     }
 };
 
-TEST(Listings, FlushEveryLineTheyEnd) {
+TEST(Listings, FlushEveryLineTheyEnd)
+{
     FlushLog log;
-    std::streambuf *old = std::cout.rdbuf(&log);
+    std::streambuf* old = std::cout.rdbuf(&log);
     Table t{{1, 2, 3}, {}};
     std::vector<int> v{0};
     MatrixLista(t);

@@ -9,12 +9,14 @@ namespace {
 
 using Table = std::vector<std::vector<float>>;
 
-float ScoreOf(std::vector<float> row) {
+float ScoreOf(std::vector<float> row)
+{
     Table t{row};
     return Pontszam(0, t);
 }
 
-std::vector<int> WinnersOf(Table t) {
+std::vector<int> WinnersOf(Table t)
+{
     std::vector<int> v;
     Feladat(t, v);
     return v;
@@ -25,7 +27,8 @@ struct ScoreCase {
     float score;
 };
 
-TEST(Pontszam, DropsOneLowestAndOneHighest) {
+TEST(Pontszam, DropsOneLowestAndOneHighest)
+{
     const ScoreCase cases[] = {
         {{7.5f, 8, 9, 8.5f}, 8.25f},
         {{8, 8.5f, 7, 9, 8}, 24.5f / 3},
@@ -35,12 +38,13 @@ TEST(Pontszam, DropsOneLowestAndOneHighest) {
         {{3, 2, 1}, 2},    // extremes are found wherever they stand
         {{-4, -1, -2, -3}, -2.5f},
     };
-    for (const ScoreCase &c : cases) {
+    for (const ScoreCase& c : cases) {
         EXPECT_EQ(ScoreOf(c.row), c.score) << "row of " << c.row.size() << " marks";
     }
 }
 
-TEST(Pontszam, SumsInSinglePrecisionAndRoundsTheNumeratorOnce) {
+TEST(Pontszam, SumsInSinglePrecisionAndRoundsTheNumeratorOnce)
+{
     // Single-precision sum: 1 + 33554430 rounds to 33554432, + 3 to 33554436. Taking 1 and
     // 33554430 out in double gives 5; rounding after each subtraction would give 6.
     EXPECT_EQ(ScoreOf({1, 33554430, 3}), 5);
@@ -48,13 +52,15 @@ TEST(Pontszam, SumsInSinglePrecisionAndRoundsTheNumeratorOnce) {
     EXPECT_EQ(ScoreOf({16777216, 1, 1, 1, 0}), 0);
 }
 
-TEST(Pontszam, SumBeyondTheFloatRangeIsInfinite) {
+TEST(Pontszam, SumBeyondTheFloatRangeIsInfinite)
+{
     EXPECT_EQ(ScoreOf({3e38f, 3e38f, 3e38f}), INFINITY);
     EXPECT_EQ(ScoreOf({-3e38f, -3e38f, -3e38f}), -INFINITY);
 }
 
-TEST(Pontszam, RowsOfFewerThanThreeMarksHaveNoScore) {
-    for (const std::vector<float> &row : Table{{}, {7}, {7, 8}}) {
+TEST(Pontszam, RowsOfFewerThanThreeMarksHaveNoScore)
+{
+    for (const std::vector<float>& row : Table{{}, {7}, {7, 8}}) {
         const float score = ScoreOf(row);
         EXPECT_TRUE(std::isnan(score)) << row.size() << " marks";
         EXPECT_FALSE(std::signbit(score)) << "a negative NaN would be written as -nan";
@@ -62,12 +68,13 @@ TEST(Pontszam, RowsOfFewerThanThreeMarksHaveNoScore) {
 }
 
 struct WinnerCase {
-    const char *what;
+    const char* what;
     Table t;
     std::vector<int> winners;
 };
 
-TEST(Feladat, CollectsEveryRowSharingTheBestScore) {
+TEST(Feladat, CollectsEveryRowSharingTheBestScore)
+{
     const float above = std::nextafter(8.25f, 9.0f);
     const WinnerCase cases[] = {
         {"worked example", {{7.5f, 8, 9, 8.5f}, {8, 8.5f, 7, 9, 8}, {6, 9.5f, 8.5f, 8}}, {0, 2}},
@@ -80,19 +87,20 @@ TEST(Feladat, CollectsEveryRowSharingTheBestScore) {
          {1}},
         {"infinite score wins", {{9, 9, 9}, {3e38f, 3e38f, 3e38f}}, {1}},
     };
-    for (const WinnerCase &c : cases) {
+    for (const WinnerCase& c : cases) {
         EXPECT_EQ(WinnersOf(c.t), c.winners) << c.what;
     }
 }
 
-TEST(Feladat, RowsWithoutAScoreNeverWin) {
+TEST(Feladat, RowsWithoutAScoreNeverWin)
+{
     const WinnerCase cases[] = {
         {"unscored first row", {{}, {7}, {5, 5, 5}}, {2}},
         {"unscored rows between ties", {{}, {6, 6, 6}, {1}, {6, 6, 6}, {2, 3}}, {1, 3}},
         {"no row scored", {{}, {7}, {7, 8}}, {}},
         {"empty table", {}, {}},
     };
-    for (const WinnerCase &c : cases) {
+    for (const WinnerCase& c : cases) {
         EXPECT_EQ(WinnersOf(c.t), c.winners) << c.what;
     }
 }
