@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,3 +163,33 @@ TEST(Listings, FlushEveryLineTheyEnd)
 }
 
 } // namespace
+
+// The text of every listed number must stay what the stream defaults write, however the
+// listings format it: general notation, six significant digits.
+TEST(ValosvektorLista, WritesEveryFloatAsTheStreamDefaultsDo)
+{
+    std::vector<float> v;
+    std::uint32_t bits = 12345;
+    for (int k = 0; k < 200000; k++) {
+        bits = bits * 1664525u + 1013904223u; // any bit pattern, NaN and infinity included
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        v.push_back(std::isnan(x) ? std::numeric_limits<float>::quiet_NaN() : x);
+    }
+    for (int k = 1234560; k < 1234570; k++) {
+        v.push_back(static_cast<float>(k)); // exact halfway cases at the sixth digit
+    }
+    for (float x : {0.0f, -0.0f, 0.5f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 999999.5f,
+                    9999995.0f, 0.000123456789f, 1e-5f, 1e-4f, 100000.0f, 999999.0f, 1e6f}) {
+        v.push_back(x);
+        v.push_back(-x);
+    }
+    std::ostringstream expected;
+    for (std::size_t j = 0; j < v.size(); j++) {
+        expected << (j ? "\t" : "") << v[j];
+    }
+    expected << '\n';
+    CapturedStreams streams;
+    ValosvektorLista(v);
+    EXPECT_EQ(streams.out(), expected.str());
+}
