@@ -2,6 +2,7 @@
 
 #include "todo.h"
 
+#include <charconv>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -25,29 +26,51 @@ bool SortOlvas(std::ifstream& f, std::string& sor)
     return true;
 }
 
-// Replaces the contents of fsor with the numbers that sor starts with.
-void Sorbontas(const std::string& sor, std::vector<float>& fsor)
+// Replaces the contents of fsor with the numbers that sor starts with, as ss extracts them.
+// ss is reset for the line: refilling one stream costs far less than building one per line.
+void Sorbontas(std::istringstream& ss, const std::string& sor, std::vector<float>& fsor)
 {
     fsor.clear();
-    std::stringstream ss;
-    ss << sor;
+    ss.clear();
+    ss.str(sor);
     float tmp = 0;
     while (ss >> tmp) {
         fsor.push_back(tmp);
     }
 }
 
-// Writes v tab-separated on one flushed line; nothing at all when v is empty.
+// Appends x to szoveg as the stream defaults write it: general notation, six significant digits.
+void Hozzafuz(std::string& szoveg, float x)
+{
+    char szam[32];
+    const std::to_chars_result r =
+        std::to_chars(szam, szam + sizeof szam, x, std::chars_format::general, 6);
+    szoveg.append(szam, r.ptr);
+}
+
+// Appends x to szoveg in decimal.
+void Hozzafuz(std::string& szoveg, int x)
+{
+    char szam[16];
+    const std::to_chars_result r = std::to_chars(szam, szam + sizeof szam, x);
+    szoveg.append(szam, r.ptr);
+}
+
+// Writes v tab-separated on one flushed line; nothing at all when v is empty. The line is built
+// first and written at once.
 template <typename T> void VektorLista(std::vector<T>& v)
 {
     if (v.empty()) {
         return;
     }
-    std::cout << v[0];
+    std::string szoveg;
+    Hozzafuz(szoveg, v[0]);
     for (std::size_t j = 1; j < v.size(); j++) {
-        std::cout << '\t' << v[j];
+        szoveg += '\t';
+        Hozzafuz(szoveg, v[j]);
     }
-    std::cout << std::endl;
+    szoveg += '\n';
+    std::cout.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size())).flush();
 }
 
 } // namespace
@@ -62,12 +85,13 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
     const std::size_t eredeti = t.size();
     std::string sor;
     std::vector<float> fsor;
+    std::istringstream ss;
     bool van = SortOlvas(f, sor);
     if (van && sor.compare(0, bom.size(), bom) == 0) {
         sor.erase(0, bom.size());
     }
     while (van && !sor.empty()) {
-        Sorbontas(sor, fsor);
+        Sorbontas(ss, sor, fsor);
         t.push_back(fsor);
         van = SortOlvas(f, sor);
     }
@@ -82,8 +106,12 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 
 void MatrixLista(std::vector<std::vector<float>>& t)
 {
+    std::string szoveg;
     for (std::size_t i = 0; i < t.size(); i++) {
-        std::cout << Pontszam(static_cast<int>(i), t) << ":\t";
+        szoveg.clear();
+        Hozzafuz(szoveg, Pontszam(static_cast<int>(i), t));
+        szoveg += ":\t";
+        std::cout << szoveg;
         if (t[i].empty()) {
             std::cout << std::endl; // ValosvektorLista writes no line end for an empty row
         } else {

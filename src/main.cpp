@@ -8,6 +8,8 @@
 
 int main()
 {
+    // All output goes through the C++ streams, so they need not keep step with C stdio.
+    std::ios::sync_with_stdio(false);
     std::vector<std::vector<float>> t;
     std::vector<int> v;
     if (AdatokFajlbol("t2.txt", t)) {
