@@ -3,6 +3,7 @@
 #include "todo.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -39,9 +40,55 @@ void Sorbontas(std::istringstream& ss, const std::string& sor, std::vector<float
     }
 }
 
+// Appends the decimal n / 10^k, negative if so marked, without trailing zeros when n has none:
+// n = 925, k = 2 gives 9.25, and n = 625, k = 4 gives 0.0625.
+void TizedesHozzafuz(std::string& szoveg, bool negativ, long n, std::size_t k)
+{
+    char jegyek[24];
+    const char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek, n).ptr;
+    const std::size_t hossz = static_cast<std::size_t>(vege - jegyek);
+    if (negativ) {
+        szoveg += '-';
+    }
+    if (hossz <= k) {
+        szoveg += "0.";
+        szoveg.append(k - hossz, '0');
+        szoveg.append(jegyek, hossz);
+    } else {
+        szoveg.append(jegyek, hossz - k);
+        if (k > 0) {
+            szoveg += '.';
+            szoveg.append(vege - k, k);
+        }
+    }
+}
+
+// Appends x to szoveg when it is exactly a decimal of at most six digits and five decimals, as
+// marks such as 8, 7.5 or 9.25 are, and returns true; otherwise returns false and appends
+// nothing. Such an x is n / 10^k for the smallest such k, and the stream defaults write it as
+// exactly those digits, so the costlier general conversion is not needed.
+bool RovidenHozzafuz(std::string& szoveg, float x)
+{
+    const double a = std::fabs(static_cast<double>(x));
+    double n = a; // a * 10^k, exact: 24 bits of x times at most 17 bits of 10^k
+    for (std::size_t k = 0; k <= 5; k++, n *= 10) {
+        if (!(n < 1e6)) {
+            return false; // more than six digits, infinite or not a number
+        }
+        if (n == std::floor(n)) {
+            TizedesHozzafuz(szoveg, std::signbit(x), static_cast<long>(n), k);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Appends x to szoveg as the stream defaults write it: general notation, six significant digits.
 void Hozzafuz(std::string& szoveg, float x)
 {
+    if (RovidenHozzafuz(szoveg, x)) {
+        return;
+    }
     char szam[32];
     const std::to_chars_result r =
         std::to_chars(szam, szam + sizeof szam, x, std::chars_format::general, 6);

@@ -179,6 +179,16 @@ TEST(ValosvektorLista, WritesEveryFloatAsTheStreamDefaultsDo)
     for (int k = 1234560; k < 1234570; k++) {
         v.push_back(static_cast<float>(k)); // exact halfway cases at the sixth digit
     }
+    for (int k = -35200; k <= 35200; k++) {
+        v.push_back(static_cast<float>(k) / 32); // short decimals like marks: 7.5, 9.25, 0.03125
+    }
+    for (int k = 0; k <= 1000100; k += k < 999900 ? 37 : 1) {
+        v.push_back(static_cast<float>(k)); // whole numbers on both sides of six digits
+    }
+    for (int k = 1; k < 100000; k += 7) {
+        v.push_back(static_cast<float>(k) / 100); // decimals a float holds only approximately
+        v.push_back(static_cast<float>(k) + 0.5f);
+    }
     for (float x : {0.0f, -0.0f, 0.5f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 999999.5f,
                     9999995.0f, 0.000123456789f, 1e-5f, 1e-4f, 100000.0f, 999999.0f, 1e6f}) {
         v.push_back(x);

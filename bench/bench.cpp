@@ -1,0 +1,128 @@
+// Times the release program against the awk peer and against reading alone, on generated mark
+// files of growing size, and prints a table. Not a test: nothing here passes or fails on time.
+//
+// Usage: bench PONTOZAS READONLY MARKGEN PEER_AWK [ROWS...]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int runs = 5;
+
+struct Timing {
+    double seconds; // median wall time
+    double mib;     // largest peak resident set of the runs
+};
+
+// Runs argv in dir with standard output to out and standard input from in (or /dev/null).
+// Returns the wall time and the peak resident set; exits on any failure of the command.
+Timing RunOnce(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in,
+               const fs::path& out)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> args;
+        for (const std::string& a : argv) {
+            args.push_back(const_cast<char*>(a.c_str()));
+        }
+        args.push_back(nullptr);
+        if (chdir(dir.c_str()) != 0 || !std::freopen(in.c_str(), "r", stdin) ||
+            !std::freopen(out.c_str(), "w", stdout)) {
+            _exit(127);
+        }
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench: %s failed\n", argv[0].c_str());
+        std::exit(1);
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    return {wall.count(), usage.ru_maxrss / 1024.0};
+}
+
+// One warm-up run, then the median wall time and the peak memory of five more.
+Timing Measure(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in,
+               const fs::path& out)
+{
+    RunOnce(argv, dir, in, out);
+    std::vector<double> seconds;
+    double mib = 0;
+    for (int k = 0; k < runs; k++) {
+        const Timing t = RunOnce(argv, dir, in, out);
+        seconds.push_back(t.seconds);
+        mib = std::max(mib, t.mib);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds[runs / 2], mib};
+}
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: bench PONTOZAS READONLY MARKGEN PEER_AWK [ROWS...]\n");
+        return 2;
+    }
+    const std::string pontozas = fs::absolute(argv[1]), readonly = fs::absolute(argv[2]);
+    const std::string markgen = fs::absolute(argv[3]), peer = fs::absolute(argv[4]);
+    std::vector<long> sizes{10000, 100000, 1000000};
+    if (argc > 5) {
+        sizes.clear();
+        for (int k = 5; k < argc; k++) {
+            sizes.push_back(std::strtol(argv[k], nullptr, 10));
+        }
+    }
+    const fs::path dir = fs::temp_directory_path() / ("pontozas-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path marks = dir / "t2.txt", null = "/dev/null";
+
+    std::printf("%9s %8s %9s %7s %8s %9s %7s %9s %7s %9s\n", "rows", "input MB", "seconds", "MB/s",
+                "peak MiB", "awk s", "/awk", "read s", "/read", "us/row");
+    double per_row_100k = 0, per_row_last = 0;
+    for (long rows : sizes) {
+        RunOnce({markgen, std::to_string(rows), "1"}, dir, null, marks);
+        const double mb = static_cast<double>(fs::file_size(marks)) / 1e6;
+        const Timing ours = Measure({pontozas}, dir, null, dir / "ours.out");
+        const Timing awk = Measure({"awk", "-f", peer}, dir, marks, dir / "awk.out");
+        const Timing read = Measure({readonly}, dir, null, null);
+        if (Contents(dir / "ours.out") != Contents(dir / "awk.out")) {
+            std::printf("  (the awk peer's output differs on %ld rows)\n", rows);
+        }
+        const double per_row = ours.seconds / static_cast<double>(rows) * 1e6;
+        per_row_100k = rows == 100000 ? per_row : per_row_100k;
+        per_row_last = per_row;
+        std::printf("%9ld %8.1f %9.3f %7.1f %8.1f %9.3f %7.2f %9.3f %7.2f %9.3f\n", rows, mb,
+                    ours.seconds, mb / ours.seconds, ours.mib, awk.seconds,
+                    ours.seconds / awk.seconds, read.seconds, ours.seconds / read.seconds, per_row);
+    }
+    if (per_row_100k > 0) {
+        std::printf("cost per row, largest over 100,000 rows: %.2f\n", per_row_last / per_row_100k);
+    }
+    fs::remove_all(dir);
+    return 0;
+}
