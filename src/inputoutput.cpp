@@ -8,11 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
-const std::string bom = "\xEF\xBB\xBF";
+constexpr std::string_view bom = "\xEF\xBB\xBF";
 
 // Reads the next line of f into sor without its line end: the line feed and one carriage
 // return before it, so that CR LF files read like LF files. False when no line was read.
