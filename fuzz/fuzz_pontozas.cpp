@@ -1,6 +1,7 @@
 // libFuzzer target: every input is a mark file. It is read, listed and judged as the program
 // does, and the captured output is checked against the rows that a separate reading of the same
 // bytes gives. Any failed check aborts, so libFuzzer keeps the input.
+#include "helpers.h"
 #include "inputoutput.h"
 #include "todo.h"
 
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -27,26 +26,6 @@ void Check(bool ok, const char* what)
         std::abort();
     }
 }
-
-// A private directory for the mark file, removed when the process ends.
-class MarkDir {
-  public:
-    MarkDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pontozas-fuzz-XXXXXX");
-        Check(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
-        dir_ = pattern;
-    }
-    ~MarkDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string File() const { return (dir_ / "t2.txt").string(); }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 // The rows the bytes should give: lines end at line feeds, one carriage return before a line
 // feed and a byte-order mark at the start are dropped, the first empty line ends the table, and
@@ -108,25 +87,21 @@ std::vector<std::string> Split(const std::string& text, char separator)
 Table Read(const std::string& fname)
 {
     Table t;
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    const bool ok = AdatokFajlbol(fname, t);
-    std::cerr.rdbuf(old);
-    Check(ok && err.str().empty(), "a readable file was reported as unreadable");
+    CapturedStreams streams;
+    Check(AdatokFajlbol(fname, t) && streams.err().empty(),
+          "a readable file was reported as unreadable");
     return t;
 }
 
 // Lists and judges t as the program does, and returns standard output.
 std::string Run(Table& t, std::vector<int>& v)
 {
-    std::ostringstream out;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    CapturedStreams streams;
     MatrixLista(t);
     Feladat(t, v);
     std::cout << "A nyertesek:\n";
     EgeszvektorLista(v);
-    std::cout.rdbuf(old);
-    return out.str();
+    return streams.out();
 }
 
 void CheckTableLine(const std::string& line, float score, const std::vector<float>& row)
@@ -172,13 +147,13 @@ void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const MarkDir dir;
+    static const TempDir dir;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(dir.File(), std::ios::binary) << bytes;
+    const std::string fname = dir.Write("t2.txt", bytes);
 
-    Table t = Read(dir.File());
+    Table t = Read(fname);
     Check(t == ExpectedRows(bytes), "the rows read differ from the rows in the file");
-    Check(Read(dir.File()) == t, "reading the same bytes twice gave different rows");
+    Check(Read(fname) == t, "reading the same bytes twice gave different rows");
 
     std::vector<int> v;
     const std::vector<std::string> lines = Split(Run(t, v), '\n');
