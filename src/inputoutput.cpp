@@ -41,84 +41,87 @@ void Sorbontas(std::istringstream& ss, const std::string& sor, std::vector<float
     }
 }
 
-// Appends the decimal n / 10^k, negative if so marked, without trailing zeros when n has none:
-// n = 925, k = 2 gives 9.25, and n = 625, k = 4 gives 0.0625.
-void TizedesHozzafuz(std::string& szoveg, bool negativ, long n, std::size_t k)
-{
-    char jegyek[24];
-    const char* vege = std::to_chars(jegyek, jegyek + sizeof jegyek, n).ptr;
-    const std::size_t hossz = static_cast<std::size_t>(vege - jegyek);
-    if (negativ) {
-        szoveg += '-';
-    }
-    if (hossz <= k) {
-        szoveg += "0.";
-        szoveg.append(k - hossz, '0');
-        szoveg.append(jegyek, hossz);
-    } else {
-        szoveg.append(jegyek, hossz - k);
-        if (k > 0) {
-            szoveg += '.';
-            szoveg.append(vege - k, k);
-        }
-    }
-}
+// Room for one number as the listings write it: a float takes at most 12 characters
+// ("-1.17549e-38"), an int at most 11.
+constexpr std::size_t szamhossz = 16;
 
-// Appends x to szoveg when it is exactly a decimal of at most six digits and five decimals, as
-// marks such as 8, 7.5 or 9.25 are, and returns true; otherwise returns false and appends
-// nothing. Such an x is n / 10^k for the smallest such k, and the stream defaults write it as
-// exactly those digits, so the costlier general conversion is not needed.
-bool RovidenHozzafuz(std::string& szoveg, float x)
+// Writes x at p and returns the end when x is exactly a decimal of at most six digits and five
+// decimals, as marks such as 8, 7.5 or 9.25 are; otherwise writes nothing and returns nullptr.
+// The stream defaults write such an x as exactly those digits, so the costlier general
+// conversion is not needed.
+char* RovidenIr(char* p, float x)
 {
     const double a = std::fabs(static_cast<double>(x));
-    double n = a; // a * 10^k, exact: 24 bits of x times at most 17 bits of 10^k
-    for (std::size_t k = 0; k <= 5; k++, n *= 10) {
-        if (!(n < 1e6)) {
-            return false; // more than six digits, infinite or not a number
-        }
-        if (n == std::floor(n)) {
-            TizedesHozzafuz(szoveg, std::signbit(x), static_cast<long>(n), k);
-            return true;
+    if (!(a < 1e6)) {
+        return nullptr; // more than six digits, infinite or not a number
+    }
+    const double szorzat = a * 1e5; // exact: 24 bits of x times 17 bits of 10^5
+    const auto n = static_cast<long>(szorzat);
+    if (static_cast<double>(n) != szorzat) {
+        return nullptr; // more than five decimals
+    }
+    const long egesz = n / 100000;
+    long tort = n % 100000; // the decimals, k of them once trailing zeros are dropped
+    int k = 0;
+    if (tort != 0) {
+        for (k = 5; tort % 10 == 0; k--) {
+            tort /= 10;
         }
     }
-    return false;
-}
-
-// Appends x to szoveg as the stream defaults write it: general notation, six significant digits.
-void Hozzafuz(std::string& szoveg, float x)
-{
-    if (RovidenHozzafuz(szoveg, x)) {
-        return;
+    static constexpr long hatvany[] = {1, 10, 100, 1000, 10000, 100000};
+    if (egesz * hatvany[k] + tort >= 1000000) {
+        return nullptr; // more than six significant digits
     }
-    char szam[32];
-    const std::to_chars_result r =
-        std::to_chars(szam, szam + sizeof szam, x, std::chars_format::general, 6);
-    szoveg.append(szam, r.ptr);
+    if (std::signbit(x)) {
+        *p++ = '-';
+    }
+    p = std::to_chars(p, p + szamhossz, egesz).ptr;
+    if (k > 0) {
+        *p = '.';
+        for (int d = k; d > 0; d--, tort /= 10) {
+            p[d] = static_cast<char>('0' + tort % 10);
+        }
+        p += k + 1;
+    }
+    return p;
 }
 
-// Appends x to szoveg in decimal.
-void Hozzafuz(std::string& szoveg, int x)
+// Writes x at p as the stream defaults write it, general notation with six significant digits,
+// and returns the end. p must have room for szamhossz characters.
+char* Ir(char* p, float x)
 {
-    char szam[16];
-    const std::to_chars_result r = std::to_chars(szam, szam + sizeof szam, x);
-    szoveg.append(szam, r.ptr);
+    if (char* vege = RovidenIr(p, x)) {
+        return vege;
+    }
+    return std::to_chars(p, p + szamhossz, x, std::chars_format::general, 6).ptr;
+}
+
+// Writes x at p in decimal and returns the end. p must have room for szamhossz characters.
+char* Ir(char* p, int x)
+{
+    return std::to_chars(p, p + szamhossz, x).ptr;
 }
 
 // Writes v tab-separated on one flushed line; nothing at all when v is empty. The line is built
-// first and written at once.
+// in a buffer on the stack and handed to the stream in a few large pieces.
 template <typename T> void VektorLista(std::vector<T>& v)
 {
     if (v.empty()) {
         return;
     }
-    std::string szoveg;
-    Hozzafuz(szoveg, v[0]);
+    char puffer[4096];
+    char* const vege = puffer + sizeof puffer;
+    char* p = Ir(puffer, v[0]);
     for (std::size_t j = 1; j < v.size(); j++) {
-        szoveg += '\t';
-        Hozzafuz(szoveg, v[j]);
+        if (static_cast<std::size_t>(vege - p) < szamhossz + 2) { // a tab, a number, a line feed
+            std::cout.write(puffer, p - puffer);
+            p = puffer;
+        }
+        *p++ = '\t';
+        p = Ir(p, v[j]);
     }
-    szoveg += '\n';
-    std::cout.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size())).flush();
+    *p++ = '\n';
+    std::cout.write(puffer, p - puffer).flush();
 }
 
 } // namespace
@@ -154,12 +157,12 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 
 void MatrixLista(std::vector<std::vector<float>>& t)
 {
-    std::string szoveg;
     for (std::size_t i = 0; i < t.size(); i++) {
-        szoveg.clear();
-        Hozzafuz(szoveg, Pontszam(static_cast<int>(i), t));
-        szoveg += ":\t";
-        std::cout << szoveg;
+        char pont[szamhossz + 2];
+        char* p = Ir(pont, Pontszam(static_cast<int>(i), t));
+        *p++ = ':';
+        *p++ = '\t';
+        std::cout.write(pont, p - pont);
         if (t[i].empty()) {
             std::cout << std::endl; // ValosvektorLista writes no line end for an empty row
         } else {
