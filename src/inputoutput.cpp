@@ -55,20 +55,20 @@ char* RovidenIr(char* p, float x)
     if (!(a < 1e6)) {
         return nullptr; // more than six digits, infinite or not a number
     }
-    const double szorzat = a * 1e5; // exact: 24 bits of x times 17 bits of 10^5
-    const auto n = static_cast<long>(szorzat);
+    const double szorzat = a * 1e5;                 // exact: 24 bits of x times 17 bits of 10^5
+    const auto n = static_cast<long long>(szorzat); // below 10^11
     if (static_cast<double>(n) != szorzat) {
         return nullptr; // more than five decimals
     }
-    const long egesz = n / 100000;
-    long tort = n % 100000; // the decimals, k of them once trailing zeros are dropped
+    const long long egesz = n / 100000;
+    long long tort = n % 100000; // the decimals, k of them once trailing zeros are dropped
     int k = 0;
     if (tort != 0) {
         for (k = 5; tort % 10 == 0; k--) {
             tort /= 10;
         }
     }
-    static constexpr long hatvany[] = {1, 10, 100, 1000, 10000, 100000};
+    static constexpr long long hatvany[] = {1, 10, 100, 1000, 10000, 100000};
     if (egesz * hatvany[k] + tort >= 1000000) {
         return nullptr; // more than six significant digits
     }
