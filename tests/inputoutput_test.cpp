@@ -162,8 +162,6 @@ TEST(Listings, FlushEveryLineTheyEnd)
                                                      "2:\t1\t2\t3\nnan:\t\n0\n"}));
 }
 
-} // namespace
-
 // The text of every listed number must stay what the stream defaults write, however the
 // listings format it: general notation, six significant digits.
 TEST(ValosvektorLista, WritesEveryFloatAsTheStreamDefaultsDo)
@@ -203,3 +201,5 @@ TEST(ValosvektorLista, WritesEveryFloatAsTheStreamDefaultsDo)
     ValosvektorLista(v);
     EXPECT_EQ(streams.out(), expected.str());
 }
+
+} // namespace
