@@ -1,9 +1,10 @@
 // Times the release program against the awk peer and against reading alone, on generated mark
-// files of growing size, and prints a table. It also times writing the finished output one line
-// per write(2), the cost of the per-line flush: reading plus that is the least any run of the
-// program can take. Not a test: nothing here passes or fails on time.
+// files of growing size, and prints a table. It times the program's reader beside the stream
+// reader it replaced, and writing the finished output one line per write(2), the cost of the
+// per-line flush: reading plus that is the least any run of the program can take. Not a test:
+// nothing here passes or fails on time.
 //
-// Usage: bench PONTOZAS READONLY LINES MARKGEN PEER_AWK [ROWS...]
+// Usage: bench PONTOZAS READONLY STREAM_READ LINES MARKGEN PEER_AWK [ROWS...]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,17 +87,18 @@ std::string Contents(const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: bench PONTOZAS READONLY LINES MARKGEN PEER_AWK [ROWS...]\n");
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: bench PONTOZAS READONLY STREAM_READ LINES MARKGEN PEER_AWK "
+                             "[ROWS...]\n");
         return 2;
     }
     const std::string pontozas = fs::absolute(argv[1]), readonly = fs::absolute(argv[2]);
-    const std::string lines = fs::absolute(argv[3]), markgen = fs::absolute(argv[4]);
-    const std::string peer = fs::absolute(argv[5]);
+    const std::string streamread = fs::absolute(argv[3]), lines = fs::absolute(argv[4]);
+    const std::string markgen = fs::absolute(argv[5]), peer = fs::absolute(argv[6]);
     std::vector<long> sizes{10000, 100000, 1000000};
-    if (argc > 6) {
+    if (argc > 7) {
         sizes.clear();
-        for (int k = 6; k < argc; k++) {
+        for (int k = 7; k < argc; k++) {
             sizes.push_back(std::strtol(argv[k], nullptr, 10));
         }
     }
@@ -104,9 +106,9 @@ int main(int argc, char** argv)
     fs::create_directories(dir);
     const fs::path marks = dir / "t2.txt", null = "/dev/null";
 
-    std::printf("%9s %8s %9s %7s %8s %9s %7s %9s %7s %9s %10s %9s\n", "rows", "input MB", "seconds",
-                "MB/s", "peak MiB", "awk s", "/awk", "read s", "/read", "lines s", "floor/awk",
-                "us/row");
+    std::printf("%9s %8s %9s %7s %8s %9s %7s %9s %9s %7s %9s %7s %9s\n", "rows", "input MB",
+                "seconds", "MB/s", "peak MiB", "awk s", "/awk", "read s", "stream s", "/stream",
+                "lines s", "/floor", "us/row");
     double per_row_100k = 0, per_row_last = 0;
     for (long rows : sizes) {
         RunOnce({markgen, std::to_string(rows), "1"}, dir, null, marks);
@@ -114,6 +116,7 @@ int main(int argc, char** argv)
         const Timing ours = Measure({pontozas}, dir, null, dir / "ours.out");
         const Timing awk = Measure({"awk", "-f", peer}, dir, marks, dir / "awk.out");
         const Timing read = Measure({readonly}, dir, null, null);
+        const Timing stream = Measure({streamread}, dir, null, null);
         const Timing flush = Measure({lines, dir / "ours.out"}, dir, null, dir / "lines.out");
         if (Contents(dir / "ours.out") != Contents(dir / "awk.out")) {
             std::printf("  (the awk peer's output differs on %ld rows)\n", rows);
@@ -121,10 +124,11 @@ int main(int argc, char** argv)
         const double per_row = ours.seconds / static_cast<double>(rows) * 1e6;
         per_row_100k = rows == 100000 ? per_row : per_row_100k;
         per_row_last = per_row;
-        std::printf("%9ld %8.1f %9.3f %7.1f %8.1f %9.3f %7.2f %9.3f %7.2f %9.3f %10.2f %9.3f\n",
-                    rows, mb, ours.seconds, mb / ours.seconds, ours.mib, awk.seconds,
-                    ours.seconds / awk.seconds, read.seconds, ours.seconds / read.seconds,
-                    flush.seconds, (read.seconds + flush.seconds) / awk.seconds, per_row);
+        std::printf(
+            "%9ld %8.1f %9.3f %7.1f %8.1f %9.3f %7.2f %9.3f %9.3f %7.2f %9.3f %7.2f %9.3f\n", rows,
+            mb, ours.seconds, mb / ours.seconds, ours.mib, awk.seconds, ours.seconds / awk.seconds,
+            read.seconds, stream.seconds, read.seconds / stream.seconds, flush.seconds,
+            ours.seconds / (read.seconds + flush.seconds), per_row);
     }
     if (per_row_100k > 0) {
         std::printf("cost per row, largest over 100,000 rows: %.2f\n", per_row_last / per_row_100k);

@@ -2,12 +2,16 @@
 
 #include "todo.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
-#include <sstream>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -15,29 +19,173 @@ namespace {
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
+// How much of the file one read takes.
+constexpr std::size_t blokk = 1 << 16;
+
 // Reads the next line of f into sor without its line end: the line feed and one carriage
-// return before it, so that CR LF files read like LF files. False when no line was read.
-bool SortOlvas(std::ifstream& f, std::string& sor)
+// return before it, so that CR LF files read like LF files. puffer holds the bytes of the last
+// read, of which those from eleje on are not used yet. False when no line was read: at the end
+// of the file, or on a read error, which std::ferror then tells.
+bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
 {
-    if (!std::getline(f, sor)) {
-        return false;
+    sor.clear();
+    bool van = false;
+    for (;;) {
+        const std::size_t lf = puffer.find('\n', eleje);
+        sor.append(puffer, eleje, lf == std::string::npos ? std::string::npos : lf - eleje);
+        if (lf != std::string::npos) {
+            eleje = lf + 1;
+            van = true;
+            break;
+        }
+        puffer.resize(blokk);
+        puffer.resize(std::fread(puffer.data(), 1, blokk, f));
+        eleje = 0;
+        if (puffer.empty()) {
+            van = !sor.empty(); // a last line without a line feed
+            break;
+        }
     }
     if (!sor.empty() && sor.back() == '\r') {
         sor.pop_back();
     }
+    return van;
+}
+
+// Whitespace between marks, as the classic locale has it. A line feed never reaches the
+// scanner: it ends the line.
+bool Ures(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool Szamjegy(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Returns the end of the mark token that starts at p, before vege: a sign, digits with at most
+// one point, then an exponent mark with its sign and digits. The exponent mark is taken once a
+// digit has been seen, and its sign only right after it, as stream extraction takes them. The
+// result is nullptr when the token is no mark: no digit before the exponent, or none after it.
+const char* TokenVege(const char* p, const char* vege)
+{
+    if (p != vege && (*p == '+' || *p == '-')) {
+        p++;
+    }
+    bool szamjegy = false;
+    bool pont = false;
+    for (; p != vege; p++) {
+        if (Szamjegy(*p)) {
+            szamjegy = true;
+        } else if (*p == '.' && !pont) {
+            pont = true;
+        } else {
+            break;
+        }
+    }
+    if (!szamjegy) {
+        return nullptr;
+    }
+    if (p == vege || (*p != 'e' && *p != 'E')) {
+        return p;
+    }
+    if (++p != vege && (*p == '+' || *p == '-')) {
+        p++;
+    }
+    const char* const kitevo = p;
+    while (p != vege && Szamjegy(*p)) {
+        p++;
+    }
+    return p == kitevo ? nullptr : p;
+}
+
+// Sets x to the nearest float to the mark token [p, q) where one exact float operation gives
+// it: the significant digits are at most 2^24 and the power of ten at most 10^10, both floats,
+// so one correctly rounded product or quotient is the nearest float. False for any other token.
+bool GyorsErtek(const char* p, const char* q, float& x)
+{
+    const bool negativ = *p == '-';
+    p += (*p == '+' || *p == '-') ? 1 : 0;
+    std::uint64_t w = 0; // the digits without the point; the value is w times 10^kitevo
+    int kitevo = 0;
+    bool pont = false;
+    for (; p != q && *p != 'e' && *p != 'E'; p++) {
+        if (*p == '.') {
+            pont = true;
+        } else if (w >= 100000000000000000u || kitevo < -40) {
+            return false; // too many digits for the exact path
+        } else {
+            w = w * 10 + static_cast<unsigned>(*p - '0');
+            kitevo -= pont ? 1 : 0;
+        }
+    }
+    if (p != q) {
+        const bool negativkitevo = *++p == '-';
+        p += (*p == '+' || *p == '-') ? 1 : 0;
+        int k = 0;
+        for (; p != q; p++) {
+            if (k > 40) {
+                return false;
+            }
+            k = k * 10 + (*p - '0');
+        }
+        kitevo += negativkitevo ? -k : k;
+    }
+    if (w == 0) {
+        x = negativ ? -0.0f : 0.0f;
+        return true;
+    }
+    for (; w % 10 == 0; w /= 10) {
+        kitevo++;
+    }
+    static constexpr float hatvany[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (FLT_EVAL_METHOD != 0 || w > (1u << 24) || kitevo < -10 || kitevo > 10) {
+        return false; // wider intermediates would round twice
+    }
+    const float f = static_cast<float>(w);
+    x = kitevo < 0 ? f / hatvany[-kitevo] : f * hatvany[kitevo];
+    x = negativ ? -x : x;
     return true;
 }
 
-// Replaces the contents of fsor with the numbers that sor starts with, as ss extracts them.
-// ss is reset for the line: refilling one stream costs far less than building one per line.
-void Sorbontas(std::istringstream& ss, const std::string& sor, std::vector<float>& fsor)
+// Sets tmp to the nearest float to the mark token [p, q), ties to even, and returns true; a
+// value below the smallest float gives 0 or a subnormal. Returns false when the value is beyond
+// the float range. Tokens off the exact path go to strtof, which rounds correctly in the C
+// locale, and the program never changes the locale.
+bool Ertek(const char* p, const char* q, float& tmp)
+{
+    if (GyorsErtek(p, q, tmp)) {
+        return true;
+    }
+    const std::string token(p, q);
+    const float x = std::strtof(token.c_str(), nullptr);
+    if (std::isinf(x)) {
+        return false;
+    }
+    tmp = x;
+    return true;
+}
+
+// Replaces the contents of fsor with the marks that sor starts with, up to the first token that
+// is not one. Marks are separated by whitespace or follow each other directly, as in 5-3.
+void Sorbontas(const std::string& sor, std::vector<float>& fsor)
 {
     fsor.clear();
-    ss.clear();
-    ss.str(sor);
-    float tmp = 0;
-    while (ss >> tmp) {
+    const char* p = sor.data();
+    const char* const vege = p + sor.size();
+    for (;;) {
+        while (p != vege && Ures(*p)) {
+            p++;
+        }
+        const char* const q = TokenVege(p, vege);
+        float tmp = 0;
+        if (q == nullptr || !Ertek(p, q, tmp)) {
+            return;
+        }
         fsor.push_back(tmp);
+        p = q;
     }
 }
 
@@ -128,26 +276,30 @@ template <typename T> void VektorLista(std::vector<T>& v)
 
 bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 {
-    std::ifstream f(fname);
-    if (f.fail()) {
+    // C streams, because only they tell a read error from the end of the file with every C++
+    // library. The file is closed when the function returns.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fname.c_str(), "r"),
+                                                            &std::fclose);
+    if (!f) {
         std::cerr << "Hibas fajlnev!\n";
         return false;
     }
     const std::size_t eredeti = t.size();
+    std::string puffer;
+    std::size_t eleje = 0;
     std::string sor;
     std::vector<float> fsor;
-    std::istringstream ss;
-    bool van = SortOlvas(f, sor);
+    bool van = SortOlvas(f.get(), puffer, eleje, sor);
     if (van && sor.compare(0, bom.size(), bom) == 0) {
         sor.erase(0, bom.size());
     }
     while (van && !sor.empty()) {
-        Sorbontas(ss, sor, fsor);
+        Sorbontas(sor, fsor);
         t.push_back(fsor);
-        van = SortOlvas(f, sor);
+        van = SortOlvas(f.get(), puffer, eleje, sor);
     }
     // A read error is not the end of the file: no winners are announced from part of the data.
-    if (f.bad()) {
+    if (std::ferror(f.get())) {
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(eredeti), t.end());
         std::cerr << "Hibas fajlnev!\n";
         return false;

@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace std::string_literals;
 using Table = std::vector<std::vector<float>>;
 
 struct ReadCase {
@@ -62,6 +65,162 @@ TEST(AdatokFajlbol, ReadsLeadingNumbersOfEachLineUpToTheFirstEmptyLine)
         EXPECT_EQ(streams.out() + streams.err(), "") << c.what;
     }
 }
+
+// Rows as bit patterns, so that -0 differs from 0 and a NaN from everything.
+std::vector<std::vector<std::uint32_t>> Bits(const Table& t)
+{
+    std::vector<std::vector<std::uint32_t>> bits;
+    for (const std::vector<float>& row : t) {
+        bits.emplace_back();
+        for (float x : row) {
+            std::uint32_t b;
+            std::memcpy(&b, &x, sizeof b);
+            bits.back().push_back(b);
+        }
+    }
+    return bits;
+}
+
+// Reads bytes as a mark file and returns its rows.
+Table RowsOf(const std::string& bytes)
+{
+    TempDir dir;
+    Table t;
+    EXPECT_TRUE(AdatokFajlbol(dir.Write("t2.txt", bytes), t));
+    return t;
+}
+
+TEST(AdatokFajlbol, TakesEachMarkAsTheLongestPrefixOfTheMarkShape)
+{
+    const ReadCase cases[] = {
+        {"whitespace between marks", "1\t2\v3\f4\r5 \t6\n", {{1, 2, 3, 4, 5, 6}}},
+        {"NUL is not whitespace", "1\0 2\n"s, {{1}}},
+        {"high bytes are not whitespace", "1\xA0 2 \xC2\xA0 3\n", {{1}}},
+        {"point forms", ".5 5. -.5 +5 5.e3 .5E-1 5e+0\n", {{0.5f, 5, -0.5f, 5, 5000, 0.05f, 5}}},
+        {"a sign starts the next mark", "5-3+2\n", {{5, -3, 2}}},
+        {"a second point starts the next mark", "1.2.3\n", {{1.2f, 0.3f}}},
+        {"a second exponent ends the row", "1e5e3 1\n", {{100000}}},
+        {"a point after the exponent starts a mark", "1e5.5\n", {{100000, 0.5f}}},
+        {"hexadecimal is a zero and text", "0x10 3\n0x1p3\n", {{0}, {0}}},
+        {"text after an exponent ends the row", "1e0x 1\n", {{1}}},
+        {"leading zeros", "00012 -007.50 000\n", {{12, -7.5f, 0}}},
+        {"no mark starts here",
+         "5 . 6\n5 - 6\n5 + 6\n5 e5\n5 .e5\n5 -.e5\n",
+         {{5}, {5}, {5}, {5}, {5}, {5}}},
+        {"words are not marks", "5 inf 6\n5 nan\n5 infinity\n5 x\n", {{5}, {5}, {5}, {5}}},
+        {"an exponent without digits ends the row and its mark",
+         "3 1e 2\n3 1e+ 2\n3 8.5e\n3 1E-\n",
+         {{3}, {3}, {3}, {3}}},
+        {"a sign after an exponent sign", "3 1e+-5\n", {{3}}},
+        {"beyond the float range", "5 1e39 6\n5 -1e39\n5 3.4028236e38\n", {{5}, {5}, {5}}},
+        {"largest float", "3.4028235e38 -3.4028235e38\n", {{3.4028235e38f, -3.4028235e38f}}},
+        {"below the smallest float", "1e-50 -1e-50 0e999999 -0\n", {{0.0f, -0.0f, 0.0f, -0.0f}}},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(Bits(RowsOf(c.bytes)), Bits(c.rows)) << c.what;
+    }
+}
+
+TEST(AdatokFajlbol, ConvertsEachMarkToTheNearestFloat)
+{
+    struct ValueCase {
+        const char* text;
+        float value;
+    };
+    // The compiler converts each literal correctly rounded, so it is the reference.
+    const ValueCase cases[] = {
+        {"0.1", 0.1f},
+        {"8.123456", 8.123456f},
+        {"9.1234567", 9.1234567f},
+        {"16777217", 16777217.0f}, // halfway: to the even 16777216
+        {"16777219", 16777219.0f}, // halfway: to the even 16777220
+        {"1e10", 1e10f},
+        {"1e-10", 1e-10f},
+        {"12345678e-17", 12345678e-17f},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0f},
+        {"0.000000000000000000000000000000000000000000000000000000000000000001e66", 1.0f},
+        {"340282346638528859811704183484516925440", 3.40282347e38f},
+        {"340282356779733661637539395458142568447", 3.40282347e38f}, // just below halfway to 2^128
+        {"1.17549435e-38", 1.17549435e-38f},
+        {"1.4e-45", 1.4e-45f},
+        {"7.0064923216240862e-46", 1.4e-45f}, // just above half the smallest subnormal
+        {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319"
+         "094181060791015625E-46",
+         0.0f}, // exactly half the smallest subnormal: to the even 0
+        {"-2.5e-45", -2.5e-45f},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(Bits(RowsOf(std::string(c.text) + "\n")), Bits({{c.value}})) << c.text;
+    }
+    // Exactly halfway between the largest float and 2^128, ties to even round to infinity.
+    EXPECT_EQ(RowsOf("1 340282356779733661637539395458142568448\n"), (Table{{1}}));
+}
+
+#ifdef __GLIBCXX__
+// Marks read as libstdc++'s stream extraction into a float reads them, which is the reference.
+std::vector<float> ExtractedRow(const std::string& line)
+{
+    std::istringstream ss(line);
+    std::vector<float> row;
+    for (float tmp; ss >> tmp;) {
+        row.push_back(tmp);
+    }
+    return row;
+}
+
+// A line of number-like tokens: digits, signs, points, exponents, blanks and a few other bytes,
+// with now and then a decimal of many digits or one at a halfway point between two floats.
+std::string NumberLikeLine(std::mt19937& gen)
+{
+    static const std::string bytes = "0123456789012345678900..++--eeEE  \t\v\f\rx,";
+    std::string line;
+    const int n = std::uniform_int_distribution<int>(1, 24)(gen);
+    for (int k = 0; k < n; k++) {
+        line += bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(gen)];
+    }
+    const int kind = std::uniform_int_distribution<int>(0, 9)(gen);
+    if (kind == 0) {
+        // A halfway point between two floats, written exactly, or a digit away from it.
+        std::uint32_t b = static_cast<std::uint32_t>(gen()) & 0x7F7FFFFFu;
+        float x;
+        std::memcpy(&x, &b, sizeof x);
+        const double mid = (static_cast<double>(x) + std::nextafter(x, INFINITY)) / 2;
+        char text[200];
+        std::snprintf(text, sizeof text, "%.120e", mid);
+        line += std::string(" ") + text;
+        if (gen() % 2) {
+            line.back() = '1';
+        }
+    } else if (kind == 1) {
+        line += " " + std::to_string(gen()) + std::to_string(gen()) + "e" +
+                std::to_string(static_cast<int>(gen() % 120) - 80);
+    }
+    return line;
+}
+
+TEST(AdatokFajlbol, ReadsMarksAsStreamExtractionDoesOnLibstdcxx)
+{
+    std::mt19937 gen(20261220);
+    std::string bytes;
+    Table expected;
+    for (int k = 0; k < 200000; k++) {
+        std::string line = NumberLikeLine(gen);
+        if (line == "\r") {
+            continue; // a line that is only a carriage return is empty, and would end the table
+        }
+        bytes += line + "\n";
+        if (line.back() == '\r') {
+            line.pop_back();
+        }
+        expected.push_back(ExtractedRow(line));
+    }
+    const Table t = RowsOf(bytes);
+    ASSERT_EQ(t.size(), expected.size());
+    for (std::size_t i = 0; i < t.size(); i++) {
+        ASSERT_EQ(Bits({t[i]}), Bits({expected[i]})) << "line " << i;
+    }
+}
+#endif
 
 TEST(AdatokFajlbol, AppendsAfterRowsAlreadyInTheTable)
 {
