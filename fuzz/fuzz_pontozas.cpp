@@ -29,7 +29,8 @@ void Check(bool ok, const char* what)
 
 // The rows the bytes should give: lines end at line feeds, one carriage return before a line
 // feed and a byte-order mark at the start are dropped, the first empty line ends the table, and
-// a row holds the numbers that a string stream extracts from the start of its line.
+// a row holds the numbers that a string stream extracts from the start of its line. The marks
+// are defined as libstdc++'s extraction reads them, so that is the library to fuzz with.
 Table ExpectedRows(std::string bytes)
 {
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
