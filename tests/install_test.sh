@@ -10,14 +10,15 @@ prefix=$(mktemp -d) || exit 1
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
-for f in bin/pontozas share/man/man1/pontozas.1 share/doc/pontozas/README.md \
-    share/doc/pontozas/t2.txt; do
+for f in bin/pontozas share/man/man1/pontozas.1.gz share/doc/pontozas/README.md \
+    share/doc/pontozas/copyright share/doc/pontozas/changelog.gz \
+    share/doc/pontozas/examples/t2.txt; do
     if [ ! -f "$prefix/$f" ]; then
         echo "not installed: $f"
         exit 1
     fi
 done
-cd "$prefix/share/doc/pontozas" || exit 1
+cd "$prefix/share/doc/pontozas/examples" || exit 1
 "$prefix/bin/pontozas" >"$prefix/stdout" || exit 1
 if ! cmp -s "$expected" "$prefix/stdout"; then
     echo "the installed program's output differs (expected, then actual):"

@@ -1,0 +1,91 @@
+#!/bin/sh
+# Makes the packages into DIR, then checks them there. Never installs them: the .deb is only
+# unpacked.
+#
+# Usage: package_test.sh CHECK DIR [ARG...]
+#   make DIR CPACK CONFIG  the packages, made afresh by the cpack program with its CONFIG file
+#   lintian DIR           lintian finds no error and no warning in the .deb (skips without lintian)
+#   policy DIR            the .deb's files, owners, modes, control fields and checksums
+#   example DIR EXPECTED  the unpacked program on the unpacked example writes EXPECTED
+#   manpage DIR TEST      the unpacked manual page passes TEST, the manual page test
+#   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
+set -u
+check=$1
+dir=$2
+arg=${3:-}
+if [ "$check" = make ]; then
+    rm -rf "$dir" && exec "$arg" --config "$4" -B "$dir"
+fi
+deb=$(ls "$dir"/pontozas_*.deb) || exit 1
+tarball=$(ls "$dir"/pontozas-*-Linux-*.tar.gz) || exit 1
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "$@"
+    exit 1
+}
+
+case $check in
+lintian)
+    if ! command -v lintian >/dev/null 2>&1; then
+        echo "skipped: lintian is not installed"
+        exit 77
+    fi
+    # lintian warns on standard error when it runs as root; its findings go to standard output.
+    lintian --fail-on error,warning "$deb" >"$work/tags" 2>"$work/stderr"
+    status=$?
+    cat "$work/tags"
+    [ "$status" -eq 0 ] && ! grep -q '^[EW]:' "$work/tags" || fail "lintian exited with $status"
+    ;;
+policy)
+    dpkg-deb -c "$deb" | awk '{ print $6, $1, $2 }' >"$work/contents" || exit 1
+    cat >"$work/expected" <<'LIST'
+./usr/ drwxr-xr-x root/root
+./usr/bin/ drwxr-xr-x root/root
+./usr/bin/pontozas -rwxr-xr-x root/root
+./usr/share/ drwxr-xr-x root/root
+./usr/share/doc/ drwxr-xr-x root/root
+./usr/share/doc/pontozas/ drwxr-xr-x root/root
+./usr/share/doc/pontozas/README.md -rw-r--r-- root/root
+./usr/share/doc/pontozas/changelog.gz -rw-r--r-- root/root
+./usr/share/doc/pontozas/copyright -rw-r--r-- root/root
+./usr/share/doc/pontozas/examples/ drwxr-xr-x root/root
+./usr/share/doc/pontozas/examples/t2.txt -rw-r--r-- root/root
+./usr/share/man/ drwxr-xr-x root/root
+./usr/share/man/man1/ drwxr-xr-x root/root
+./usr/share/man/man1/pontozas.1.gz -rw-r--r-- root/root
+LIST
+    LC_ALL=C sort "$work/contents" | diff "$work/expected" - || fail "the package holds other files"
+    [ "$(dpkg-deb -f "$deb" Section Priority)" = "Section: utils
+Priority: optional" ] || fail "Section or Priority is wrong"
+    dpkg-deb -f "$deb" Depends | grep -q '^libc6 (>= ' || fail "Depends does not name libc6"
+    dpkg-deb -x "$deb" "$work/root" && dpkg-deb -e "$deb" "$work/control" || exit 1
+    (cd "$work/root" && md5sum --quiet -c "$work/control/md5sums") || fail "md5sums do not match"
+    file "$work/root/usr/bin/pontozas" | grep -q ', stripped' || fail "the program is not stripped"
+    # gzip -9n: no file name and no time in the header, so rebuilding gives the same bytes.
+    for gz in usr/share/man/man1/pontozas.1.gz usr/share/doc/pontozas/changelog.gz; do
+        [ "$(od -An -tx1 -N8 "$work/root/$gz" | tr -d ' ')" = 1f8b080000000000 ] ||
+            fail "$gz holds a name or a time"
+    done
+    ;;
+example)
+    dpkg-deb -x "$deb" "$work/root" || exit 1
+    cd "$work/root/usr/share/doc/pontozas/examples" || exit 1
+    "$work/root/usr/bin/pontozas" >"$work/stdout" || fail "the unpacked program failed"
+    cmp -s "$arg" "$work/stdout" || fail "the unpacked program wrote: $(cat "$work/stdout")"
+    ;;
+manpage)
+    dpkg-deb -x "$deb" "$work/root" || exit 1
+    sh "$arg" "$work/root/usr/share/man/man1/pontozas.1.gz"
+    ;;
+tarball)
+    mkdir "$work/tar" && tar -xzf "$tarball" -C "$work/tar" || exit 1
+    top=$(basename "$tarball" .tar.gz)
+    [ "$(ls -A "$work/tar")" = "$top" ] || fail "the tarball does not hold one folder $top"
+    cmake --install "$arg" --prefix "$work/installed" --strip >/dev/null || exit 1
+    diff -r "$work/installed" "$work/tar/$top" || fail "the tarball differs from the install"
+    ;;
+*)
+    fail "unknown check: $check"
+    ;;
+esac
