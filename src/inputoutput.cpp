@@ -277,8 +277,9 @@ template <typename T> void VektorLista(std::vector<T>& v)
 bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 {
     // C streams, because only they tell a read error from the end of the file with every C++
-    // library. The file is closed when the function returns.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fname.c_str(), "r"),
+    // library. Binary mode, so that every platform sees the same bytes: Windows' text mode would
+    // take a Ctrl-Z byte for the end of the file. The file is closed when the function returns.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fname.c_str(), "rb"),
                                                             &std::fclose);
     if (!f) {
         std::cerr << "Hibas fajlnev!\n";

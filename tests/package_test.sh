@@ -9,6 +9,10 @@
 #   example DIR EXPECTED  the unpacked program on the unpacked example writes EXPECTED
 #   manpage DIR TEST      the unpacked manual page passes TEST, the manual page test
 #   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
+#   zip DIR EXPECTED EMULATOR...
+#                         the Windows zip holds the program, README.md, LICENSE and the example,
+#                         and the program run by EMULATOR on the example writes EXPECTED with
+#                         CR LF line ends
 set -u
 check=$1
 dir=$2
@@ -16,14 +20,27 @@ arg=${3:-}
 if [ "$check" = make ]; then
     rm -rf "$dir" && exec "$arg" --config "$4" -B "$dir"
 fi
-deb=$(ls "$dir"/pontozas_*.deb) || exit 1
-tarball=$(ls "$dir"/pontozas-*-Linux-*.tar.gz) || exit 1
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 fail() {
     echo "$@"
     exit 1
 }
+if [ "$check" = zip ]; then
+    shift 3
+    zip=$(ls "$dir"/pontozas-*-win64.zip) || exit 1
+    top=$(basename "$zip" .zip)
+    (cd "$work" && cmake -E tar xf "$zip") || exit 1
+    (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
+    printf './LICENSE\n./README.md\n./examples/t2.txt\n./pontozas.exe\n' |
+        diff - "$work/files" || fail "the zip holds other files than these under $top"
+    awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
+    (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"
+    cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
+    exit 0
+fi
+deb=$(ls "$dir"/pontozas_*.deb) || exit 1
+tarball=$(ls "$dir"/pontozas-*-Linux-*.tar.gz) || exit 1
 
 case $check in
 lintian)

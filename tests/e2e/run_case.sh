@@ -2,7 +2,11 @@
 # Runs the program on one end-to-end case in a fresh temporary directory and compares its
 # standard output, standard error and exit status with the expected ones, byte for byte.
 #
-# Usage: run_case.sh PROGRAM CASE_DIR
+# Usage: run_case.sh PLATFORM CASE_DIR COMMAND...
+#
+# COMMAND is the program, after the emulator that runs it in a cross build (Wine for Windows).
+# PLATFORM is unix, or windows, where the program's text output ends its lines with CR LF: the
+# expected standard output and error are compared with every LF made CR LF.
 #
 # A case folder holds:
 #   t2.txt      the mark file, copied as it is (a file, a directory or a symbolic link)
@@ -13,9 +17,15 @@
 #   stdout      the expected standard output (not for "full" or "closed")
 #   stderr      the expected standard error
 #   status      the expected exit status, as a decimal number and a line feed
+#   skip-on-windows  optional: why the case means nothing on Windows, where it is skipped
 set -u
-prog=$1
+platform=$1
 case_dir=$(cd "$2" && pwd) || exit 1
+shift 2
+if [ "$platform" = windows ] && [ -e "$case_dir/skip-on-windows" ]; then
+    echo "skipped on Windows: $(cat "$case_dir/skip-on-windows")"
+    exit 77
+fi
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/run" "$work/expected" || exit 1
@@ -32,8 +42,16 @@ if [ -e "$case_dir/prepare" ]; then
     if [ "$rc" -eq 77 ]; then exit 77; fi
     if [ "$rc" -ne 0 ]; then echo "prepare failed with status $rc"; exit 1; fi
 fi
+if [ "$platform" = windows ]; then
+    for f in stdout stderr; do
+        if [ -e "$work/expected/$f" ]; then
+            awk '{ printf "%s\r\n", $0 }' "$work/expected/$f" >"$work/crlf" &&
+                mv "$work/crlf" "$work/expected/$f" || exit 1
+        fi
+    done
+fi
 
-set --
+# The case's arguments follow the command.
 if [ -e "$case_dir/args" ]; then
     while IFS= read -r arg; do set -- "$@" "$arg"; done <"$case_dir/args"
 fi
@@ -42,9 +60,9 @@ if [ -e "$case_dir/stdout-to" ]; then mode=$(cat "$case_dir/stdout-to"); fi
 
 cd "$work/run" || exit 1
 case $mode in
-full) "$prog" "$@" >/dev/full 2>"$work/stderr" ;;
-closed) "$prog" "$@" >&- 2>"$work/stderr" ;;
-file) "$prog" "$@" >"$work/stdout" 2>"$work/stderr" ;;
+full) "$@" >/dev/full 2>"$work/stderr" ;;
+closed) "$@" >&- 2>"$work/stderr" ;;
+file) "$@" >"$work/stdout" 2>"$work/stderr" ;;
 *) echo "unknown stdout-to: $mode"; exit 1 ;;
 esac
 echo $? >"$work/status"
