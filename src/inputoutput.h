@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// Reads the mark file fname and appends to t one row per line, up to the first empty line or
-// the end of the file. A row holds the line's leading marks, each the nearest float to the
-// longest start of the text shaped like a decimal number, up to the first token that is no
-// mark or is beyond the float range.
+// Reads the mark file fname, byte for byte on every platform, and appends to t one row per
+// line, up to the first empty line or the end of the file. A row holds the line's leading
+// marks, each the nearest float to the longest start of the text shaped like a decimal number,
+// up to the first token that is no mark or is beyond the float range.
 // On a file that cannot be opened or read: "Hibas fajlnev!" on standard error, t as it was,
 // false. Otherwise true, also when no row was read.
 bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t);
