@@ -29,27 +29,28 @@ constexpr std::size_t blokk = 1 << 16;
 bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
 {
     sor.clear();
-    bool van = false;
     for (;;) {
         const std::size_t lf = puffer.find('\n', eleje);
-        sor.append(puffer, eleje, lf == std::string::npos ? std::string::npos : lf - eleje);
         if (lf != std::string::npos) {
+            sor.append(puffer, eleje, lf - eleje);
             eleje = lf + 1;
-            van = true;
             break;
         }
+        sor.append(puffer, eleje);
         puffer.resize(blokk);
         puffer.resize(std::fread(puffer.data(), 1, blokk, f));
         eleje = 0;
         if (puffer.empty()) {
-            van = !sor.empty(); // a last line without a line feed
-            break;
+            if (sor.empty()) {
+                return false;
+            }
+            break; // a last line without a line feed
         }
     }
     if (!sor.empty() && sor.back() == '\r') {
         sor.pop_back();
     }
-    return van;
+    return true;
 }
 
 // Whitespace between marks, as the classic locale has it. A line feed never reaches the
@@ -64,13 +65,18 @@ bool Szamjegy(char c)
     return c >= '0' && c <= '9';
 }
 
+bool Elojel(char c)
+{
+    return c == '+' || c == '-';
+}
+
 // Returns the end of the mark token that starts at p, before vege: a sign, digits with at most
 // one point, then an exponent mark with its sign and digits. The exponent mark is taken once a
 // digit has been seen, and its sign only right after it, as stream extraction takes them. The
 // result is nullptr when the token is no mark: no digit before the exponent, or none after it.
 const char* TokenVege(const char* p, const char* vege)
 {
-    if (p != vege && (*p == '+' || *p == '-')) {
+    if (p != vege && Elojel(*p)) {
         p++;
     }
     bool szamjegy = false;
@@ -90,7 +96,7 @@ const char* TokenVege(const char* p, const char* vege)
     if (p == vege || (*p != 'e' && *p != 'E')) {
         return p;
     }
-    if (++p != vege && (*p == '+' || *p == '-')) {
+    if (++p != vege && Elojel(*p)) {
         p++;
     }
     const char* const kitevo = p;
@@ -106,7 +112,7 @@ const char* TokenVege(const char* p, const char* vege)
 bool GyorsErtek(const char* p, const char* q, float& x)
 {
     const bool negativ = *p == '-';
-    p += (*p == '+' || *p == '-') ? 1 : 0;
+    p += Elojel(*p) ? 1 : 0;
     std::uint64_t w = 0; // the digits without the point; the value is w times 10^kitevo
     int kitevo = 0;
     bool pont = false;
@@ -122,7 +128,7 @@ bool GyorsErtek(const char* p, const char* q, float& x)
     }
     if (p != q) {
         const bool negativkitevo = *++p == '-';
-        p += (*p == '+' || *p == '-') ? 1 : 0;
+        p += Elojel(*p) ? 1 : 0;
         int k = 0;
         for (; p != q; p++) {
             if (k > 40) {

@@ -49,10 +49,7 @@ lintian)
         exit 77
     fi
     # lintian warns on standard error when it runs as root; its findings go to standard output.
-    lintian --fail-on error,warning "$deb" >"$work/tags" 2>"$work/stderr"
-    status=$?
-    cat "$work/tags"
-    [ "$status" -eq 0 ] && ! grep -q '^[EW]:' "$work/tags" || fail "lintian exited with $status"
+    lintian --fail-on error,warning "$deb" 2>"$work/stderr" || fail "lintian exited with $?"
     ;;
 policy)
     dpkg-deb -c "$deb" | awk '{ print $6, $1, $2 }' >"$work/contents" || exit 1
