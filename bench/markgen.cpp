@@ -1,5 +1,5 @@
 // Writes a mark file of ROWS rows to standard output, as judges would fill it: 5 to 12 marks
-// per row, in halves from 0 to 10. The same ROWS and SEED always give the same bytes.
+// per row, in tenths from 0 to 10. The same ROWS and SEED always give the same bytes.
 //
 // Usage: markgen ROWS [SEED]
 #include <cstdint>
@@ -18,11 +18,12 @@ std::uint64_t Next(std::uint64_t& state)
     return z ^ (z >> 31);
 }
 
-void AppendMark(std::string& line, unsigned halves)
+void AppendMark(std::string& line, unsigned tenths)
 {
-    line += std::to_string(halves / 2);
-    if (halves % 2 != 0) {
-        line += ".5";
+    line += std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        line += '.';
+        line += static_cast<char>('0' + tenths % 10);
     }
 }
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
             if (j > 0) {
                 line += ' ';
             }
-            AppendMark(line, Next(state) % 21);
+            AppendMark(line, Next(state) % 101);
         }
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);

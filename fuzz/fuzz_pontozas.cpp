@@ -1,6 +1,8 @@
 // libFuzzer target: every input is a mark file. It is read, listed and judged as the program
 // does, and the captured output is checked against the rows that a separate reading of the same
-// bytes gives. Any failed check aborts, so libFuzzer keeps the input.
+// bytes gives, and the scores against exact arithmetic. Any failed check aborts, so libFuzzer keeps
+// the input.
+#include "exact.h"
 #include "helpers.h"
 #include "inputoutput.h"
 #include "todo.h"
@@ -119,6 +121,15 @@ void CheckTableLine(const std::string& line, float score, const std::vector<floa
     }
 }
 
+// A scored row's score is the exact mean rounded once, by a reference that shares no code with
+// the program's arithmetic; a row of fewer than three marks has none.
+void CheckScore(const std::vector<float>& row, float score)
+{
+    std::string why;
+    Check(row.size() < 3 ? std::isnan(score) : IsExactScore(row, score, why),
+          "a score is not the exact mean of its row rounded once");
+}
+
 void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
 {
     float best = NAN;
@@ -162,7 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // after the last line feed.
     Check(lines.size() == t.size() + (v.empty() ? 2 : 3), "wrong number of output lines");
     for (std::size_t i = 0; i < t.size(); i++) {
-        CheckTableLine(lines[i], Pontszam(static_cast<int>(i), t), t[i]);
+        const float score = Pontszam(static_cast<int>(i), t);
+        CheckScore(t[i], score);
+        CheckTableLine(lines[i], score, t[i]);
     }
     Check(lines[t.size()] == "A nyertesek:", "the heading is missing");
     CheckWinners(t, v, v.empty() ? "" : lines[t.size() + 1]);

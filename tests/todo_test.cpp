@@ -1,8 +1,17 @@
 #include "todo.h"
 
+#include "exact.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,19 +52,122 @@ TEST(Pontszam, DropsOneLowestAndOneHighest)
     }
 }
 
-TEST(Pontszam, SumsInSinglePrecisionAndRoundsTheNumeratorOnce)
+std::uint32_t Bits(float x)
 {
-    // Single-precision sum: 1 + 33554430 rounds to 33554432, + 3 to 33554436. Taking 1 and
-    // 33554430 out in double gives 5; rounding after each subtraction would give 6.
-    EXPECT_EQ(ScoreOf({1, 33554430, 3}), 5);
-    // 2^24 + 1 is not a float, so the three ones vanish from the sum.
-    EXPECT_EQ(ScoreOf({16777216, 1, 1, 1, 0}), 0);
+    std::uint32_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
 }
 
-TEST(Pontszam, SumBeyondTheFloatRangeIsInfinite)
+TEST(Pontszam, IsTheExactMeanOfTheMarksAsWrittenRoundedOnce)
 {
-    EXPECT_EQ(ScoreOf({3e38f, 3e38f, 3e38f}), INFINITY);
-    EXPECT_EQ(ScoreOf({-3e38f, -3e38f, -3e38f}), -INFINITY);
+    const ScoreCase cases[] = {
+        {{9.1f, 9.3f, 9.4f, 9.6f, 9.7f}, 9.43333333f},
+        {{9.1f, 9.3f, 9.7f, 9.6f, 9.4f}, 9.43333333f},
+        {{9.7f, 9.6f, 9.4f, 9.3f, 9.1f}, 9.43333333f},
+        {{8.1f, 8.2f, 8.3f}, 8.2f},
+        {{8.1f, 8.3f, 9, 0, 10}, 8.46666667f},
+        {{8.2f, 8.2f, 9, 0, 10}, 8.46666667f},
+        {{100000000, 1, 3}, 3},      // single precision lost the 3 in the sum
+        {{16777216, 1, 1, 1, 1}, 1}, // and these ones
+        {{0.0001f, 0.00001f, 123456}, 0.0001f},
+        {{3.4028235e38f, 3.4028235e38f, 3.4028235e38f}, 3.4028235e38f}, // never infinite
+        {{-3.4028235e38f, -3.4028235e38f, -3.4028235e38f}, -3.4028235e38f},
+        {{1e-45f, 1e-45f, 1e-45f}, 1e-45f}, // the decimal 1e-45 rounds to the smallest float
+        {{-0.0f, -0.0f, -0.0f}, 0},         // an exact zero is +0
+        {{1, 2, 3}, 2},
+        {{1, 2.0000003f, 3}, 2.0000002f}, // written with more digits than six: the float's own
+        {{8.123456789f, 0, 10}, 8.123457f},
+        {{1e-6f, 0, 1}, 1e-6f},
+        {{1.1e-45f, 0, 0, 0, 1e-44f}, 0}, // the mean is below half the smallest float
+    };
+    for (const ScoreCase& c : cases) {
+        EXPECT_EQ(Bits(ScoreOf(c.row)), Bits(c.score))
+            << "row of " << c.row.size() << " marks starting " << c.row[0] << ": "
+            << ScoreOf(c.row);
+    }
+}
+
+// A row of n marks drawn by mark(generator), and its score checked against exact arithmetic.
+template <typename Mark> void CheckGeneratedRows(const char* what, Mark mark)
+{
+    std::mt19937_64 generator(20261220);
+    for (int r = 0; r < 4000; r++) {
+        std::vector<float> row(3 + generator() % 10);
+        for (float& x : row) {
+            x = mark(generator);
+        }
+        std::string why;
+        const float score = ScoreOf(row);
+        if (!IsExactScore(row, score, why)) {
+            std::string marks;
+            for (float x : row) {
+                marks += " " + std::to_string(x);
+            }
+            ADD_FAILURE() << what << ": row" << marks << ", score " << score << ", " << why;
+            return;
+        }
+    }
+}
+
+float FromBits(std::uint32_t b)
+{
+    float x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+TEST(Pontszam, AgreesWithExactArithmeticOnGeneratedRows)
+{
+    CheckGeneratedRows("tenths", [](std::mt19937_64& g) { return float(g() % 101) / 10; });
+    CheckGeneratedRows("halves", [](std::mt19937_64& g) { return float(g() % 21) / 2; });
+    CheckGeneratedRows("hundredths with signs",
+                       [](std::mt19937_64& g) { return (float(g() % 200001) - 100000) / 100; });
+    CheckGeneratedRows("six digits at any scale", [](std::mt19937_64& g) {
+        const float digits = float(g() % 1000000);
+        return std::stof(std::to_string(digits) + "e" + std::to_string(int(g() % 25) - 12));
+    });
+    CheckGeneratedRows("any finite float", [](std::mt19937_64& g) {
+        float x;
+        do {
+            x = FromBits(static_cast<std::uint32_t>(g()));
+        } while (!std::isfinite(x));
+        return x;
+    });
+    CheckGeneratedRows("powers of two", [](std::mt19937_64& g) {
+        return std::ldexp(g() % 2 ? 1.0f : -1.0f, int(g() % 277) - 149);
+    });
+    const float edges[] = {std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::denorm_min(),
+                           0.0f,
+                           -0.0f,
+                           1,
+                           16777216,
+                           16777218,
+                           1e8f,
+                           0.1f,
+                           999999,
+                           1e6f,
+                           9.5367432e-7f};
+    CheckGeneratedRows("edges of the float range", [&](std::mt19937_64& g) {
+        const float x = edges[g() % std::size(edges)];
+        return g() % 2 ? x : -x;
+    });
+}
+
+TEST(Pontszam, SameMarksInAnyOrderScoreTheSame)
+{
+    std::mt19937_64 generator(7);
+    for (int r = 0; r < 1000; r++) {
+        std::vector<float> row(3 + generator() % 8);
+        for (float& x : row) {
+            x = float(80 + generator() % 21) / 10;
+        }
+        const float score = ScoreOf(row);
+        std::shuffle(row.begin(), row.end(), generator);
+        ASSERT_EQ(Bits(ScoreOf(row)), Bits(score));
+    }
 }
 
 TEST(Pontszam, RowsOfFewerThanThreeMarksHaveNoScore)
@@ -85,7 +197,16 @@ TEST(Feladat, CollectsEveryRowSharingTheBestScore)
         {"one step above wins alone",
          {{8.25f, 8.25f, 8.25f, 8.25f}, {above, above, above, above}, {8.25f, 8.25f, 8.25f}},
          {1}},
-        {"infinite score wins", {{9, 9, 9}, {3e38f, 3e38f, 3e38f}}, {1}},
+        {"largest float wins", {{9, 9, 9}, {3e38f, 3e38f, 3e38f}}, {1}},
+        {"same marks in another order tie",
+         {{9.1f, 9.3f, 9.4f, 9.6f, 9.7f},
+          {9.1f, 9.3f, 9.7f, 9.6f, 9.4f},
+          {9.7f, 9.6f, 9.4f, 9.3f, 9.1f}},
+         {0, 1, 2}},
+        {"equal decimal means tie", {{8.1f, 8.2f, 8.3f}, {8.2f, 8.2f, 8.2f}}, {0, 1}},
+        {"equal means of five tie", {{8.1f, 8.3f, 9, 0, 10}, {8.2f, 8.2f, 9, 0, 10}}, {0, 1}},
+        {"lost in single precision ties", {{100000000, 1, 3}, {2, 3, 4}}, {0, 1}},
+        {"beyond the sixth digit wins alone", {{1, 2, 3}, {1, 2.0000003f, 3}}, {1}},
     };
     for (const WinnerCase& c : cases) {
         EXPECT_EQ(WinnersOf(c.t), c.winners) << c.what;

@@ -1,0 +1,203 @@
+#include "exact.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// sign * digits * 10^exponent, the digits least significant first, without leading zeros.
+struct Decimal {
+    bool negative = false;
+    std::vector<int> digits;
+    int exponent = 0;
+};
+
+void Trim(Decimal& a)
+{
+    while (!a.digits.empty() && a.digits.back() == 0) {
+        a.digits.pop_back();
+    }
+    if (a.digits.empty()) {
+        a.negative = false;
+        a.exponent = 0;
+    }
+}
+
+void MultiplyBy(Decimal& a, std::uint64_t m)
+{
+    std::uint64_t carry = 0;
+    for (int& d : a.digits) {
+        const std::uint64_t x = static_cast<std::uint64_t>(d) * m + carry;
+        d = static_cast<int>(x % 10);
+        carry = x / 10;
+    }
+    for (; carry != 0; carry /= 10) {
+        a.digits.push_back(static_cast<int>(carry % 10));
+    }
+    Trim(a);
+}
+
+// Writes a at the exponent e <= a.exponent, with zeros appended.
+void Rescale(Decimal& a, int e)
+{
+    if (!a.digits.empty()) {
+        a.digits.insert(a.digits.begin(), static_cast<std::size_t>(a.exponent - e), 0);
+    }
+    a.exponent = e;
+}
+
+// Compares the sizes of a and b, which have the same exponent.
+int CompareDigits(const Decimal& a, const Decimal& b)
+{
+    if (a.digits.size() != b.digits.size()) {
+        return a.digits.size() < b.digits.size() ? -1 : 1;
+    }
+    for (std::size_t k = a.digits.size(); k-- > 0;) {
+        if (a.digits[k] != b.digits[k]) {
+            return a.digits[k] < b.digits[k] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+int Compare(Decimal a, Decimal b)
+{
+    const int e = std::min(a.exponent, b.exponent);
+    Rescale(a, e);
+    Rescale(b, e);
+    if (a.negative != b.negative) {
+        return a.negative ? -1 : 1;
+    }
+    const int c = CompareDigits(a, b);
+    return a.negative ? -c : c;
+}
+
+Decimal Add(Decimal a, Decimal b)
+{
+    const int e = std::min(a.exponent, b.exponent);
+    Rescale(a, e);
+    Rescale(b, e);
+    if (a.negative != b.negative && CompareDigits(a, b) < 0) {
+        std::swap(a, b);
+    }
+    // a is the larger in size when the signs differ; the result takes its sign.
+    const int step = a.negative == b.negative ? 1 : -1;
+    a.digits.resize(std::max(a.digits.size(), b.digits.size()) + 1, 0);
+    int carry = 0;
+    for (std::size_t k = 0; k < a.digits.size(); k++) {
+        int x = a.digits[k] + carry + step * (k < b.digits.size() ? b.digits[k] : 0);
+        carry = 0;
+        if (x >= 10) {
+            x -= 10;
+            carry = 1;
+        } else if (x < 0) {
+            x += 10;
+            carry = -1;
+        }
+        a.digits[k] = x;
+    }
+    Trim(a);
+    return a;
+}
+
+Decimal Negated(Decimal a)
+{
+    a.negative = !a.negative && !a.digits.empty();
+    return a;
+}
+
+// The decimal that std::to_chars writes for x in the fewest digits.
+Decimal Shortest(float x)
+{
+    char text[64];
+    const std::string s(text, std::to_chars(text, text + sizeof text, x).ptr);
+    Decimal a;
+    a.negative = s[0] == '-';
+    const std::size_t e = std::min(s.find('e'), s.size());
+    const std::size_t point = s.find('.');
+    for (std::size_t k = e; k-- > (a.negative ? 1 : 0);) {
+        if (s[k] != '.') {
+            a.digits.push_back(s[k] - '0');
+        }
+    }
+    if (point < e) {
+        a.exponent = -static_cast<int>(e - point - 1);
+    }
+    if (e < s.size()) {
+        a.exponent += std::stoi(s.substr(e + 1));
+    }
+    Trim(a);
+    return a;
+}
+
+// m * 2^e exactly: 2^-k is 5^k * 10^-k.
+Decimal Binary(std::uint64_t m, int e)
+{
+    Decimal a;
+    for (; m != 0; m /= 10) {
+        a.digits.push_back(static_cast<int>(m % 10));
+    }
+    for (; e > 0; e--) {
+        MultiplyBy(a, 2);
+    }
+    for (; e < 0; e++) {
+        MultiplyBy(a, 5);
+        a.exponent--;
+    }
+    Trim(a);
+    return a;
+}
+
+std::string Text(const Decimal& a)
+{
+    std::string s = a.negative ? "-" : "";
+    for (std::size_t k = a.digits.size(); k-- > 0;) {
+        s += static_cast<char>('0' + a.digits[k]);
+    }
+    return (s.empty() || s == "-" ? "0" : s) + "e" + std::to_string(a.exponent);
+}
+
+} // namespace
+
+bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
+{
+    Decimal sum;
+    for (float x : row) {
+        sum = Add(sum, Shortest(x));
+    }
+    sum = Add(sum, Negated(Shortest(*std::min_element(row.begin(), row.end()))));
+    sum = Add(sum, Negated(Shortest(*std::max_element(row.begin(), row.end()))));
+    const std::uint64_t k = row.size() - 2;
+    why = "exact sum " + Text(sum) + " over " + std::to_string(k);
+
+    std::uint32_t bits;
+    std::memcpy(&bits, &score, sizeof bits);
+    if (sum.digits.empty()) {
+        return bits == 0;
+    }
+    if (!std::isfinite(score) || std::signbit(score) != sum.negative) {
+        return false;
+    }
+    // The floats around score and the exact values halfway to them, times k, must enclose the
+    // sum, the ends only when score's significand is even.
+    const int field = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint64_t fraction = bits & 0x7FFFFF;
+    const std::uint64_t m = field == 0 ? fraction : fraction | 0x800000;
+    const int e = field == 0 ? -149 : field - 150;
+    Decimal upper = Binary(2 * m + 1, e - 1);
+    Decimal lower = m == 0                       ? Decimal{}
+                    : field > 1 && fraction == 0 ? Binary(4 * m - 1, e - 2)
+                                                 : Binary(2 * m - 1, e - 1);
+    MultiplyBy(upper, k);
+    MultiplyBy(lower, k);
+    Decimal size = sum;
+    size.negative = false;
+    const int below = Compare(size, upper);
+    const int above = Compare(lower, size);
+    return m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
+}
