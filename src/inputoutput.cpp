@@ -199,43 +199,35 @@ void Sorbontas(const std::string& sor, std::vector<float>& fsor)
 // ("-1.17549e-38"), an int at most 11.
 constexpr std::size_t szamhossz = 16;
 
-// Writes x at p and returns the end when x is exactly a decimal of at most six digits and five
-// decimals, as marks such as 8, 7.5 or 9.25 are; otherwise writes nothing and returns nullptr.
-// The stream defaults write such an x as exactly those digits, so the costlier general
-// conversion is not needed.
+// Writes x at p and returns the end when x stands for a decimal of at most six digits from 10^-4
+// to below 10^6, as marks such as 8, 7.5 or 8.1 do; otherwise writes nothing and returns
+// nullptr. x lies so near that decimal that six significant digits, the stream defaults, are
+// exactly its digits, so the costlier general conversion is not needed.
 char* RovidenIr(char* p, float x)
 {
-    const double a = std::fabs(static_cast<double>(x));
-    if (!(a < 1e6)) {
-        return nullptr; // more than six digits, infinite or not a number
+    std::int64_t d = 0;
+    if (!RovidTizedes(x, d)) {
+        return nullptr;
     }
-    const double szorzat = a * 1e5;                 // exact: 24 bits of x times 17 bits of 10^5
-    const auto n = static_cast<long long>(szorzat); // below 10^11
-    if (static_cast<double>(n) != szorzat) {
-        return nullptr; // more than five decimals
-    }
-    const long long egesz = n / 100000;
-    long long tort = n % 100000; // the decimals, k of them once trailing zeros are dropped
-    int k = 0;
-    if (tort != 0) {
-        for (k = 5; tort % 10 == 0; k--) {
-            tort /= 10;
-        }
-    }
-    static constexpr long long hatvany[] = {1, 10, 100, 1000, 10000, 100000};
-    if (egesz * hatvany[k] + tort >= 1000000) {
-        return nullptr; // more than six significant digits
+    const std::uint64_t a = static_cast<std::uint64_t>(d < 0 ? -d : d); // in millionths
+    if (a != 0 && (a < 100 || a >= 1000000000000)) {
+        return nullptr; // written with an exponent
     }
     if (std::signbit(x)) {
         *p++ = '-';
     }
-    p = std::to_chars(p, p + szamhossz, egesz).ptr;
-    if (k > 0) {
+    p = std::to_chars(p, p + szamhossz, a / 1000000).ptr;
+    std::uint32_t tort = static_cast<std::uint32_t>(a % 1000000);
+    if (tort != 0) {
+        // All six decimals, then back over the trailing zeros.
         *p = '.';
-        for (int d = k; d > 0; d--, tort /= 10) {
-            p[d] = static_cast<char>('0' + tort % 10);
+        for (int j = 6; j > 0; j--, tort /= 10) {
+            p[j] = static_cast<char>('0' + tort % 10);
         }
-        p += k + 1;
+        p += 7;
+        while (p[-1] == '0') {
+            p--;
+        }
     }
     return p;
 }

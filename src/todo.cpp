@@ -20,9 +20,11 @@ namespace {
 // cases. q must be at least 2^25, so that two bits or more below the result's last one are seen.
 float Kerekit(bool negativ, std::uint64_t q, int kitevo, bool maradek)
 {
-    int hossz = 0;
-    for (std::uint64_t r = q; r != 0; r >>= 1) {
-        hossz++;
+    int hossz = 1; // q's number of bits, found by halving steps
+    for (int lepes = 32; lepes > 0; lepes /= 2) {
+        if ((q >> (hossz + lepes - 1)) != 0) {
+            hossz += lepes;
+        }
     }
     // The exponent of the result's last bit: 24 bits down from q's first, never below that of
     // the smallest subnormal float.
@@ -54,57 +56,55 @@ float Kerekit(bool negativ, std::uint64_t q, int kitevo, bool maradek)
 // millionths. The exact sum of a row of them fits in 64 bits.
 
 // The most marks a row may have for its sum in millionths to fit in 64 bits.
-constexpr std::size_t rovidsor = 9000000;
+constexpr std::size_t rovidsor = 8000000;
 
-// Whether the decimal d / 10^k rounds to the positive float x = m / 2^s, where hatvany is 10^k
-// and mk is m * 10^k: d * 2^s lies within half a step of x on either side, a quarter below a
-// power of two, the ends included when m is even, as ties go to the even neighbour.
-bool Kerekitve(std::uint64_t d, std::uint64_t m, int s, std::uint64_t mk, std::uint64_t hatvany)
-{
-    const std::uint64_t c = d << s;
-    const bool felett = c >= mk;
-    const std::uint64_t tav = 4 * (felett ? c - mk : mk - c);
-    const std::uint64_t hatar = felett || m != (1u << 23) ? 2 * hatvany : hatvany;
-    return tav < hatar || (tav == hatar && m % 2 == 0);
-}
+} // namespace
 
-// Sets d to the decimal that x stands for, in millionths, when it has at most six significant
-// digits and at most six decimals, and returns true; false for any other x. Such a decimal is
-// the only one of six digits or fewer that rounds to x, so it is the shortest one.
+// Such a decimal is the only one of six digits or fewer that rounds to x, so it is the one that
+// std::to_chars writes.
 bool RovidTizedes(float x, std::int64_t& d)
 {
     std::uint32_t b;
     std::memcpy(&b, &x, sizeof b);
-    const bool negativ = (b >> 31) != 0;
-    b &= 0x7FFFFFFFu;
-    if (b == 0) {
-        d = 0;
-        return true;
-    }
+    const std::uint32_t meret = b & 0x7FFFFFFFu;
     // x = m / 2^s; only 2^-20 <= x < 2^20 can have six digits and six decimals at most.
-    const int s = 150 - static_cast<int>(b >> 23);
+    const int s = 150 - static_cast<int>(meret >> 23);
     if (s < 4 || s > 43) {
+        d = 0;
+        return meret == 0;
+    }
+    const std::uint64_t m = (meret & 0x7FFFFFu) | (1u << 23);
+    // k decimals, the most, up to six, whose step 10^-k is longer than x's step 2^-s. At most
+    // one decimal of k decimals then rounds to x, and a decimal of six digits or fewer that does
+    // has no more than k decimals: it is the one of k decimals just below or just above x.
+    static constexpr int tizedesek[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5};
+    static constexpr std::uint64_t tizhatvany[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const int k = s < 20 ? tizedesek[s] : 6;
+    const std::uint64_t hatvany = tizhatvany[k];
+    // In units of 10^-k * 2^-s, x is m * 10^k and its neighbours lie 10^k away, the one below
+    // half that at a power of two. A decimal rounds to x when it lies less than half that step
+    // from x, or just half when m is even, as ties go to the even neighbour.
+    const std::uint64_t mk = m * hatvany; // below 2^44
+    const std::uint64_t egy = std::uint64_t{1} << s;
+    const std::uint64_t felette = mk & (egy - 1); // how far x lies above the decimal below it
+    const std::uint64_t paratlan = m & 1;
+    const bool lent = (m == (1u << 23) ? 4 : 2) * felette + paratlan <= hatvany;
+    const bool fent = 2 * (egy - felette) + paratlan <= hatvany;
+    if (!lent && !fent) {
         return false;
     }
-    const std::uint64_t m = (b & 0x7FFFFFu) | (1u << 23);
-    std::uint64_t hatvany = 1; // 10^k
-    for (int k = 0; k <= 6; k++, hatvany *= 10) {
-        const std::uint64_t mk = m * hatvany; // below 2^44
-        const std::uint64_t alatta = mk >> s; // the decimal of k decimals at or just below x
-        if (alatta >= 1000000) {
-            return false;
-        }
-        for (std::uint64_t jelolt = alatta; jelolt <= alatta + 1; jelolt++) {
-            if (Kerekitve(jelolt, m, s, mk, hatvany)) {
-                static constexpr std::int64_t szorzo[] = {1000000, 100000, 10000, 1000, 100, 10, 1};
-                d = static_cast<std::int64_t>(jelolt) * szorzo[k];
-                d = negativ ? -d : d;
-                return true;
-            }
-        }
+    const std::uint64_t jelolt = (mk >> s) + (lent ? 0 : 1);
+    // jelolt is below 2^24, so of eight digits at most: six, or seven or eight ending in zeros.
+    if (jelolt >= 1000000 && (jelolt % 10 != 0 || (jelolt >= 10000000 && jelolt % 100 != 0))) {
+        return false; // more than six significant digits
     }
-    return false;
+    static constexpr std::int64_t szorzo[] = {1000000, 100000, 10000, 1000, 100, 10, 1};
+    d = static_cast<std::int64_t>(jelolt) * szorzo[k];
+    d = (b >> 31) != 0 ? -d : d;
+    return true;
 }
+
+namespace {
 
 // Sets pont to the nearest float to p / (n - 2) millionths, and returns true, when p is the
 // exact sum in millionths of the row's ordinary marks less mi and ma; false when a mark is not
@@ -116,17 +116,18 @@ bool RovidAtlag(const std::vector<float>& sor, float mi, float ma, float& pont)
         return false;
     }
     std::int64_t p = 0;
-    std::int64_t d = 0;
+    std::int64_t dmi = 0;
+    std::int64_t dma = 0;
     for (float x : sor) {
+        std::int64_t d = 0;
         if (!RovidTizedes(x, d)) {
             return false;
         }
-        p += d; // each below 10^12 in size, so the sum stays below 9 * 10^18
+        p += d; // each below 2^20 * 10^6 in size, so the sum stays below 9 * 10^18
+        dmi = x == mi ? d : dmi;
+        dma = x == ma ? d : dma;
     }
-    RovidTizedes(mi, d); // mi and ma are marks of the row: ordinary
-    p -= d;
-    RovidTizedes(ma, d);
-    p -= d;
+    p -= dmi + dma;
     if (p == 0) {
         pont = 0.0f;
         return true;
