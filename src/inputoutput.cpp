@@ -2,13 +2,13 @@
 
 #include "todo.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -156,22 +156,72 @@ bool GyorsErtek(const char* p, const char* q, float& x)
     return true;
 }
 
+// How many significant digits decide a float: every halfway point between two floats has fewer
+// than 115, so the first 120 digits, and whether any digit after them is not zero, decide which
+// side of it a decimal lies.
+constexpr std::size_t donto = 120;
+
+// Adds k to x, held between -2^62 and 2^62, so that exponents of any length cannot overflow.
+void Hozzaad(std::int64_t& x, std::int64_t k)
+{
+    constexpr std::int64_t hatar = std::int64_t{1} << 62;
+    x = std::max(-hatar, std::min(hatar, x + std::max(-hatar, std::min(hatar, k))));
+}
+
 // Sets tmp to the nearest float to the mark token [p, q), ties to even, and returns true; a
 // value below the smallest float gives 0 or a subnormal. Returns false when the value is beyond
-// the float range. Tokens off the exact path go to strtof, which rounds correctly in the C
-// locale, and the program never changes the locale.
+// the float range. Off the fast path the token is cut to the digits that decide its float, in
+// time linear in its length, and converted exactly.
 bool Ertek(const char* p, const char* q, float& tmp)
 {
     if (GyorsErtek(p, q, tmp)) {
         return true;
     }
-    const std::string token(p, q);
-    const float x = std::strtof(token.c_str(), nullptr);
-    if (std::isinf(x)) {
+    const bool negativ = *p == '-';
+    p += Elojel(*p) ? 1 : 0;
+    std::string jegyek;      // the significant digits, up to donto and one standing for the rest
+    std::int64_t kitevo = 0; // the value is jegyek times 10^kitevo
+    bool pont = false;
+    bool tobb = false; // a nonzero digit after the first donto
+    for (; p != q && *p != 'e' && *p != 'E'; p++) {
+        if (*p == '.') {
+            pont = true;
+        } else if (jegyek.empty() && *p == '0') {
+            kitevo -= pont ? 1 : 0; // a leading zero
+        } else if (jegyek.size() < donto) {
+            jegyek += *p;
+            kitevo -= pont ? 1 : 0;
+        } else {
+            tobb = tobb || *p != '0';
+            kitevo += pont ? 0 : 1;
+        }
+    }
+    if (p != q) {
+        const bool negativkitevo = *++p == '-';
+        p += Elojel(*p) ? 1 : 0;
+        std::int64_t k = 0;
+        for (; p != q; p++) {
+            k = std::min(k * 10 + (*p - '0'), std::int64_t{1} << 62);
+        }
+        Hozzaad(kitevo, negativkitevo ? -k : k);
+    }
+    if (tobb) {
+        jegyek += '1';
+        kitevo--;
+    }
+    // The value lies from 10^nagysag up to 10^(nagysag + 1). From 10^39 up it is beyond the float
+    // range; below 10^-46 it is nearer to 0 than to the smallest float.
+    std::int64_t nagysag = kitevo;
+    Hozzaad(nagysag, static_cast<std::int64_t>(jegyek.size()) - 1);
+    if (!jegyek.empty() && nagysag >= 39) {
         return false;
     }
-    tmp = x;
-    return true;
+    if (jegyek.empty() || nagysag < -46) {
+        tmp = negativ ? -0.0f : 0.0f;
+        return true;
+    }
+    tmp = Tizedesbol(jegyek, static_cast<int>(kitevo), negativ);
+    return !std::isinf(tmp);
 }
 
 // Replaces the contents of fsor with the marks that sor starts with, up to the first token that

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
               "marks and scores are IEEE single-precision floats");
@@ -40,11 +41,12 @@ float Kerekit(bool negativ, std::uint64_t q, int kitevo, bool maradek)
         }
     }
     // m * 2^utolso with m below 2^25: the exponent field and the significand add up, also when
-    // rounding carries into the next power of two or out of the subnormals. A mean of marks is
-    // never beyond the float range.
-    std::uint32_t b = 0;
-    if (m != 0) {
-        b = (static_cast<std::uint32_t>(utolso + 149) << 23) + static_cast<std::uint32_t>(m);
+    // rounding carries into the next power of two or out of the subnormals, or up to infinity.
+    std::uint32_t b = 0x7F800000u;
+    if (utolso <= 104) {
+        b = m == 0
+                ? 0
+                : (static_cast<std::uint32_t>(utolso + 149) << 23) + static_cast<std::uint32_t>(m);
     }
     b |= negativ ? 0x80000000u : 0u;
     float x;
@@ -331,6 +333,28 @@ float PontosAtlag(const std::vector<float>& sor, float mi, float ma)
 }
 
 } // namespace
+
+float Tizedesbol(const std::string& jegyek, int kitevo, bool negativ)
+{
+    Nagyszam a;
+    for (char c : jegyek) {
+        Szoroz(a, 10);
+        if (c != '0') {
+            Hozzaad(a, Nagyszam{static_cast<std::uint32_t>(c - '0')});
+        }
+    }
+    if (a.empty()) {
+        return negativ ? -0.0f : 0.0f;
+    }
+    Nagyszam b{1};
+    for (; kitevo > 0; kitevo--) {
+        Szoroz(a, 10);
+    }
+    for (; kitevo < 0; kitevo++) {
+        Szoroz(b, 10);
+    }
+    return Hanyados(negativ, a, b);
+}
 
 float Pontszam(int i, std::vector<std::vector<float>>& t)
 {

@@ -3,6 +3,7 @@
 #define PONTOZAS_TODO_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Score of row i of t: the exact sum of its marks without one lowest and one highest mark,
@@ -18,5 +19,10 @@ void Feladat(std::vector<std::vector<float>>& t, std::vector<int>& v);
 // Sets d to the decimal that x stands for, in millionths, and returns true, when that decimal has
 // at most six significant digits and six decimals; false otherwise.
 bool RovidTizedes(float x, std::int64_t& d);
+
+// The float nearest to the decimal jegyek * 10^kitevo, ties to even, negative when negativ is
+// set, and infinite beyond the float range. jegyek holds decimal digits only; its length and
+// kitevo are what the cost grows with, so the caller keeps both to a few hundred.
+float Tizedesbol(const std::string& jegyek, int kitevo, bool negativ);
 
 #endif

@@ -164,29 +164,28 @@ std::string Text(const Decimal& a)
 
 } // namespace
 
-bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
-{
-    Decimal sum;
-    for (float x : row) {
-        sum = Add(sum, Shortest(x));
-    }
-    sum = Add(sum, Negated(Shortest(*std::min_element(row.begin(), row.end()))));
-    sum = Add(sum, Negated(Shortest(*std::max_element(row.begin(), row.end()))));
-    const std::uint64_t k = row.size() - 2;
-    why = "exact sum " + Text(sum) + " over " + std::to_string(k);
+namespace {
 
+// Whether value, not zero, times k is nearest to x among the floats, ties to even: the exact
+// values halfway to x's neighbours, times k, enclose it, the ends only when x's significand is
+// even. Above the largest float, halfway to the next power of two is the limit.
+bool RoundsTo(const Decimal& value, std::uint64_t k, float x)
+{
     std::uint32_t bits;
-    std::memcpy(&bits, &score, sizeof bits);
-    if (sum.digits.empty()) {
-        return bits == 0;
-    }
-    if (!std::isfinite(score) || std::signbit(score) != sum.negative) {
+    std::memcpy(&bits, &x, sizeof bits);
+    if (std::isnan(x) || std::signbit(x) != value.negative) {
         return false;
     }
-    // The floats around score and the exact values halfway to them, times k, must enclose the
-    // sum, the ends only when score's significand is even.
     const int field = static_cast<int>((bits >> 23) & 0xFF);
     const std::uint64_t fraction = bits & 0x7FFFFF;
+    if (field == 0xFF) {
+        // Infinity: at or above halfway from the largest float to 2^128.
+        Decimal limit = Binary((std::uint64_t{1} << 25) - 1, 103);
+        MultiplyBy(limit, k);
+        Decimal size = value;
+        size.negative = false;
+        return Compare(limit, size) <= 0;
+    }
     const std::uint64_t m = field == 0 ? fraction : fraction | 0x800000;
     const int e = field == 0 ? -149 : field - 150;
     Decimal upper = Binary(2 * m + 1, e - 1);
@@ -195,9 +194,83 @@ bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
                                                  : Binary(2 * m - 1, e - 1);
     MultiplyBy(upper, k);
     MultiplyBy(lower, k);
-    Decimal size = sum;
+    Decimal size = value;
     size.negative = false;
     const int below = Compare(size, upper);
     const int above = Compare(lower, size);
     return m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
+}
+
+// The value of a decimal number as text: a sign, digits with at most one point, an exponent.
+Decimal Parse(const std::string& text)
+{
+    Decimal a;
+    std::size_t k = 0;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+        a.negative = text[k++] == '-';
+    }
+    std::string digits;
+    for (bool point = false; k < text.size() && text[k] != 'e' && text[k] != 'E'; k++) {
+        if (text[k] == '.') {
+            point = true;
+        } else {
+            digits += text[k];
+            a.exponent -= point ? 1 : 0;
+        }
+    }
+    if (k < text.size()) {
+        a.exponent += std::stoi(text.substr(k + 1));
+    }
+    for (std::size_t j = digits.size(); j-- > 0;) {
+        a.digits.push_back(digits[j] - '0');
+    }
+    Trim(a);
+    return a;
+}
+
+} // namespace
+
+bool IsNearestFloat(const std::string& decimal, float x, std::string& why)
+{
+    const Decimal value = Parse(decimal);
+    why = "exact value " + Text(value);
+    if (value.digits.empty()) {
+        return x == 0 && std::signbit(x) == (!decimal.empty() && decimal[0] == '-');
+    }
+    return RoundsTo(value, 1, x);
+}
+
+bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
+{
+    Decimal sum;
+    for (float x : row) {
+        sum = Add(sum, Shortest(x));
+    }
+    sum = Add(sum, Negated(Shortest(*std::min_element(row.begin(), row.end()))));
+    sum = Add(sum, Negated(Shortest(*std::max_element(row.begin(), row.end()))));
+    why = "exact sum " + Text(sum) + " over " + std::to_string(row.size() - 2);
+    if (sum.digits.empty()) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &score, sizeof bits);
+        return bits == 0;
+    }
+    return std::isfinite(score) && RoundsTo(sum, row.size() - 2, score);
+}
+
+std::string HalfwayAbove(float x)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int field = static_cast<int>(bits >> 23);
+    const std::uint64_t fraction = bits & 0x7FFFFF;
+    const std::uint64_t m = field == 0 ? fraction : fraction | 0x800000;
+    const Decimal half = Binary(2 * m + 1, (field == 0 ? -149 : field - 150) - 1);
+    std::string text;
+    for (std::size_t k = half.digits.size(); k-- > 0;) {
+        text += static_cast<char>('0' + half.digits[k]);
+        if (k + 1 == half.digits.size()) {
+            text += '.';
+        }
+    }
+    return text + "e" + std::to_string(half.exponent + static_cast<int>(half.digits.size()) - 1);
 }

@@ -12,4 +12,13 @@
 // why says what is wrong.
 bool IsExactScore(const std::vector<float>& row, float score, std::string& why);
 
+// Whether x is the float nearest, ties to even, to the decimal number written in decimal (a sign,
+// digits with at most one point, an exponent within int), with the sign of a zero kept; infinite
+// for a value beyond the float range. Otherwise false, and why says what is wrong.
+bool IsNearestFloat(const std::string& decimal, float x, std::string& why);
+
+// The exact decimal halfway between the finite float x, not negative, and the next float up,
+// as digits with a point after the first and an exponent.
+std::string HalfwayAbove(float x);
+
 #endif

@@ -1,5 +1,6 @@
 #include "inputoutput.h"
 
+#include "exact.h"
 #include "helpers.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,80 @@ TEST(AdatokFajlbol, ConvertsEachMarkToTheNearestFloat)
     }
     // Exactly halfway between the largest float and 2^128, ties to even round to infinity.
     EXPECT_EQ(RowsOf("1 340282356779733661637539395458142568448\n"), (Table{{1}}));
+}
+
+TEST(AdatokFajlbol, ReadsMarksOfAnyLengthAndExponentInLinearTime)
+{
+    const std::string zeros(20000, '0');
+    const std::string digits(150, '0');
+    struct LongCase {
+        std::string text;
+        Table rows;
+    };
+    const LongCase cases[] = {
+        {"1" + zeros + "e-20000", {{1}}},
+        {"0." + zeros + "1e20001", {{1}}},
+        {"123" + zeros + ".5e-20002", {{1.23f}}},
+        {"0." + zeros, {{0}}},
+        {"1e-99999999999999999999", {{0}}},
+        {"-1e-99999999999999999999", {{-0.0f}}},
+        {"0e99999999999999999999", {{0}}},
+        {"1e99999999999999999999 2", {{}}}, // beyond the float range: the row ends
+        {"1e2147483648 2", {{}}},
+        {"1e-2147483649", {{0}}},
+        {"16777217." + digits + "1", {{16777218}}}, // a digit past 150 decides the halfway case
+        {"16777217." + digits + "0", {{16777216}}},
+        {"340282356779733661637539395458142568447" + std::string(150, '9') + "e-150 2",
+         {{3.40282347e38f, 2}}}, // just below halfway from the largest float to 2^128
+        {"340282356779733661637539395458142568448" + std::string(149, '0') + "1e-150 2", {{}}},
+    };
+    for (const LongCase& c : cases) {
+        EXPECT_EQ(Bits(RowsOf(c.text + "\n")), Bits(c.rows)) << c.text.substr(0, 40);
+    }
+    // A mark of ten million digits takes no longer than reading them.
+    EXPECT_EQ(RowsOf(std::string(10000000, '3') + "e-9999999\n"), (Table{{3.33333333f}}));
+}
+
+// A decimal of up to 300 digits with a point anywhere and an exponent up to 400 in size, or
+// one at a halfway point between two floats, or a digit past its 130th away from it.
+std::string DecimalToken(std::mt19937_64& gen)
+{
+    std::string text = gen() % 2 ? "-" : "";
+    if (gen() % 3 == 0) {
+        const std::uint32_t b = static_cast<std::uint32_t>(gen()) & 0x7F7FFFFFu;
+        float x;
+        std::memcpy(&x, &b, sizeof x);
+        const std::string tail =
+            gen() % 3 == 0 ? "" : std::string(130, '0') + (gen() % 2 ? "1" : "");
+        const std::string half = HalfwayAbove(x);
+        const std::size_t e = half.find('e');
+        return text + half.substr(0, e) + tail + half.substr(e);
+    }
+    const std::size_t n = 1 + gen() % 300;
+    for (std::size_t k = 0; k < n; k++) {
+        text += static_cast<char>('0' + gen() % 10);
+    }
+    text.insert(text.size() - gen() % (n + 1), ".");
+    return text + "e" + std::to_string(static_cast<int>(gen() % 801) - 400);
+}
+
+TEST(AdatokFajlbol, ReadsEachMarkAsExactArithmeticRoundsIt)
+{
+    std::mt19937_64 gen(15);
+    std::vector<std::string> tokens;
+    std::string bytes;
+    for (int k = 0; k < 5000; k++) {
+        tokens.push_back(DecimalToken(gen));
+        bytes += tokens.back() + "\n";
+    }
+    const Table t = RowsOf(bytes);
+    ASSERT_EQ(t.size(), tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); k++) {
+        const float x = t[k].empty() ? INFINITY : t[k][0]; // beyond the range, the row ends
+        std::string why;
+        ASSERT_TRUE(IsNearestFloat(tokens[k], t[k].empty() && tokens[k][0] == '-' ? -x : x, why))
+            << tokens[k] << " read as " << x << ", " << why;
+    }
 }
 
 #ifdef __GLIBCXX__
