@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and runs the installed program on the installed
-# example; its output must be the worked example's, byte for byte.
+# example, through the emulator of a cross build if one is given; its output must be the worked
+# example's, byte for byte.
 #
-# Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT
+# Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT [EMULATOR...]
 set -u
 build=$1
 expected=$2
+shift 2
 prefix=$(mktemp -d) || exit 1
 trap 'rm -rf "$prefix"' EXIT
 
@@ -19,7 +21,7 @@ for f in bin/pontozas share/man/man1/pontozas.1.gz share/doc/pontozas/README.md 
     fi
 done
 cd "$prefix/share/doc/pontozas/examples" || exit 1
-"$prefix/bin/pontozas" >"$prefix/stdout" || exit 1
+"$@" "$prefix/bin/pontozas" >"$prefix/stdout" || exit 1
 if ! cmp -s "$expected" "$prefix/stdout"; then
     echo "the installed program's output differs (expected, then actual):"
     diff "$expected" "$prefix/stdout"

@@ -6,7 +6,9 @@
 #   make DIR CPACK CONFIG  the packages, made afresh by the cpack program with its CONFIG file
 #   lintian DIR           lintian finds no error and no warning in the .deb (skips without lintian)
 #   policy DIR            the .deb's files, owners, modes, control fields and checksums
-#   example DIR EXPECTED  the unpacked program on the unpacked example writes EXPECTED
+#   example DIR EXPECTED [EMULATOR...]
+#                         the unpacked program on the unpacked example writes EXPECTED, run by the
+#                         emulator of a cross build if one is given
 #   manpage DIR TEST      the unpacked manual page passes TEST, the manual page test
 #   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
 #   zip DIR EXPECTED EMULATOR...
@@ -39,8 +41,11 @@ if [ "$check" = zip ]; then
     cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
     exit 0
 fi
-deb=$(ls "$dir"/pontozas_*.deb) || exit 1
-tarball=$(ls "$dir"/pontozas-*-Linux-*.tar.gz) || exit 1
+if [ "$check" = tarball ]; then
+    tarball=$(ls "$dir"/pontozas-*-Linux-*.tar.gz) || exit 1
+else
+    deb=$(ls "$dir"/pontozas_*.deb) || exit 1
+fi
 
 case $check in
 lintian)
@@ -83,9 +88,10 @@ Priority: optional" ] || fail "Section or Priority is wrong"
     done
     ;;
 example)
+    shift 3
     dpkg-deb -x "$deb" "$work/root" || exit 1
     cd "$work/root/usr/share/doc/pontozas/examples" || exit 1
-    "$work/root/usr/bin/pontozas" >"$work/stdout" || fail "the unpacked program failed"
+    "$@" "$work/root/usr/bin/pontozas" >"$work/stdout" || fail "the unpacked program failed"
     cmp -s "$arg" "$work/stdout" || fail "the unpacked program wrote: $(cat "$work/stdout")"
     ;;
 manpage)
