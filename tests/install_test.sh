@@ -12,7 +12,8 @@ prefix=$(mktemp -d) || exit 1
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
-for f in bin/pontozas share/man/man1/pontozas.1.gz share/doc/pontozas/README.md \
+for f in bin/pontozas share/man/man1/pontozas.1.gz share/man/hu/man1/pontozas.1.gz \
+    share/doc/pontozas/README.md \
     share/doc/pontozas/copyright share/doc/pontozas/changelog.gz \
     share/doc/pontozas/examples/t2.txt; do
     if [ ! -f "$prefix/$f" ]; then

@@ -9,7 +9,8 @@
 #   example DIR EXPECTED [EMULATOR...]
 #                         the unpacked program on the unpacked example writes EXPECTED, run by the
 #                         emulator of a cross build if one is given
-#   manpage DIR TEST      the unpacked manual page passes TEST, the manual page test
+#   manpage DIR TEST      the unpacked manual pages, English and Hungarian, pass TEST, the manual
+#                         page test
 #   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
 #   zip DIR EXPECTED EMULATOR...
 #                         the Windows zip holds the program, README.md, LICENSE and the example,
@@ -71,6 +72,9 @@ policy)
 ./usr/share/doc/pontozas/examples/ drwxr-xr-x root/root
 ./usr/share/doc/pontozas/examples/t2.txt -rw-r--r-- root/root
 ./usr/share/man/ drwxr-xr-x root/root
+./usr/share/man/hu/ drwxr-xr-x root/root
+./usr/share/man/hu/man1/ drwxr-xr-x root/root
+./usr/share/man/hu/man1/pontozas.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/ drwxr-xr-x root/root
 ./usr/share/man/man1/pontozas.1.gz -rw-r--r-- root/root
 LIST
@@ -82,7 +86,8 @@ Priority: optional" ] || fail "Section or Priority is wrong"
     (cd "$work/root" && md5sum --quiet -c "$work/control/md5sums") || fail "md5sums do not match"
     file "$work/root/usr/bin/pontozas" | grep -q ', stripped' || fail "the program is not stripped"
     # gzip -9n: no file name and no time in the header, so rebuilding gives the same bytes.
-    for gz in usr/share/man/man1/pontozas.1.gz usr/share/doc/pontozas/changelog.gz; do
+    for gz in usr/share/man/man1/pontozas.1.gz usr/share/man/hu/man1/pontozas.1.gz \
+        usr/share/doc/pontozas/changelog.gz; do
         [ "$(od -An -tx1 -N8 "$work/root/$gz" | tr -d ' ')" = 1f8b080000000000 ] ||
             fail "$gz holds a name or a time"
     done
@@ -96,7 +101,8 @@ example)
     ;;
 manpage)
     dpkg-deb -x "$deb" "$work/root" || exit 1
-    sh "$arg" "$work/root/usr/share/man/man1/pontozas.1.gz"
+    sh "$arg" "$work/root/usr/share/man/man1/pontozas.1.gz" &&
+        sh "$arg" "$work/root/usr/share/man/hu/man1/pontozas.1.gz"
     ;;
 tarball)
     mkdir "$work/tar" && tar -xzf "$tarball" -C "$work/tar" || exit 1
