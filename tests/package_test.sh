@@ -13,9 +13,10 @@
 #                         page test
 #   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
 #   zip DIR EXPECTED EMULATOR...
-#                         the Windows zip holds the program, README.md, LICENSE and the example,
-#                         and the program run by EMULATOR on the example writes EXPECTED with
-#                         CR LF line ends
+#                         the Windows zip holds the program, the example and the text files
+#                         README.txt, LICENSE.txt and the guides pontozas.txt and pontozas-hu.txt
+#                         with CR LF line ends, and the program run by EMULATOR on the example
+#                         writes EXPECTED with CR LF line ends
 set -u
 check=$1
 dir=$2
@@ -35,8 +36,16 @@ if [ "$check" = zip ]; then
     top=$(basename "$zip" .zip)
     (cd "$work" && cmake -E tar xf "$zip") || exit 1
     (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
-    printf './LICENSE\n./README.md\n./examples/t2.txt\n./pontozas.exe\n' |
-        diff - "$work/files" || fail "the zip holds other files than these under $top"
+    printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-hu.txt ./pontozas.exe \
+        ./pontozas.txt | diff - "$work/files" || fail "the zip holds other files than these under $top"
+    for text in LICENSE.txt README.txt pontozas-hu.txt pontozas.txt; do
+        awk '!/\r$/ { bad = 1 } END { exit bad }' "$work/$top/$text" ||
+            fail "$text has lines that do not end with CR LF"
+    done
+    grep -q '^ *pontozas - score a judged competition' "$work/$top/pontozas.txt" ||
+        fail "pontozas.txt does not hold the manual page's NAME line"
+    grep -q '^ *pontozas - pontozott verseny értékelése' "$work/$top/pontozas-hu.txt" ||
+        fail "pontozas-hu.txt does not hold the Hungarian manual page's NAME line"
     awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
     (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"
     cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
