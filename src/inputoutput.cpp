@@ -161,11 +161,14 @@ bool GyorsErtek(const char* p, const char* q, float& x)
 // side of it a decimal lies.
 constexpr std::size_t donto = 120;
 
-// Adds k to x, held between -2^62 and 2^62, so that exponents of any length cannot overflow.
+// Exponents are held between -2^62 and 2^62, so that those of any length cannot overflow: far
+// beyond what decides any float.
+constexpr std::int64_t kitevohatar = std::int64_t{1} << 62;
+
+// Adds k to x, both within the exponent limits, and keeps the sum within them.
 void Hozzaad(std::int64_t& x, std::int64_t k)
 {
-    constexpr std::int64_t hatar = std::int64_t{1} << 62;
-    x = std::max(-hatar, std::min(hatar, x + std::max(-hatar, std::min(hatar, k))));
+    x = std::max(-kitevohatar, std::min(kitevohatar, x + k));
 }
 
 // Sets tmp to the nearest float to the mark token [p, q), ties to even, and returns true; a
@@ -201,7 +204,7 @@ bool Ertek(const char* p, const char* q, float& tmp)
         p += Elojel(*p) ? 1 : 0;
         std::int64_t k = 0;
         for (; p != q; p++) {
-            k = std::min(k * 10 + (*p - '0'), std::int64_t{1} << 62);
+            k = k < kitevohatar / 10 ? k * 10 + (*p - '0') : kitevohatar;
         }
         Hozzaad(kitevo, negativkitevo ? -k : k);
     }
