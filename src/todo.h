@@ -1,4 +1,5 @@
-// Evaluation: the competition rule. No input or output.
+// Evaluation: the competition rule, in exact decimal arithmetic that the reader shares for
+// converting marks. No input or output.
 #ifndef PONTOZAS_TODO_H
 #define PONTOZAS_TODO_H
 
