@@ -54,13 +54,10 @@ float Kerekit(bool negativ, std::uint64_t q, int kitevo, bool maradek)
     return x;
 }
 
+} // namespace
+
 // Ordinary marks: each a decimal of at most six significant digits, and so an integer number of
 // millionths. The exact sum of a row of them fits in 64 bits.
-
-// The most marks a row may have for its sum in millionths to fit in 64 bits.
-constexpr std::size_t rovidsor = 8000000;
-
-} // namespace
 
 // Such a decimal is the only one of six digits or fewer that rounds to x, so it is the one that
 // std::to_chars writes.
@@ -107,6 +104,9 @@ bool RovidTizedes(float x, std::int64_t& d)
 }
 
 namespace {
+
+// The most marks a row may have for its sum in millionths to fit in 64 bits.
+constexpr std::size_t rovidsor = 8000000;
 
 // Sets pont to the nearest float to p / (n - 2) millionths, and returns true, when p is the
 // exact sum in millionths of the row's ordinary marks less mi and ma; false when a mark is not

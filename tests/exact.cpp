@@ -111,96 +111,6 @@ Decimal Negated(Decimal a)
     return a;
 }
 
-// The decimal that std::to_chars writes for x in the fewest digits.
-Decimal Shortest(float x)
-{
-    char text[64];
-    const std::string s(text, std::to_chars(text, text + sizeof text, x).ptr);
-    Decimal a;
-    a.negative = s[0] == '-';
-    const std::size_t e = std::min(s.find('e'), s.size());
-    const std::size_t point = s.find('.');
-    for (std::size_t k = e; k-- > (a.negative ? 1 : 0);) {
-        if (s[k] != '.') {
-            a.digits.push_back(s[k] - '0');
-        }
-    }
-    if (point < e) {
-        a.exponent = -static_cast<int>(e - point - 1);
-    }
-    if (e < s.size()) {
-        a.exponent += std::stoi(s.substr(e + 1));
-    }
-    Trim(a);
-    return a;
-}
-
-// m * 2^e exactly: 2^-k is 5^k * 10^-k.
-Decimal Binary(std::uint64_t m, int e)
-{
-    Decimal a;
-    for (; m != 0; m /= 10) {
-        a.digits.push_back(static_cast<int>(m % 10));
-    }
-    for (; e > 0; e--) {
-        MultiplyBy(a, 2);
-    }
-    for (; e < 0; e++) {
-        MultiplyBy(a, 5);
-        a.exponent--;
-    }
-    Trim(a);
-    return a;
-}
-
-std::string Text(const Decimal& a)
-{
-    std::string s = a.negative ? "-" : "";
-    for (std::size_t k = a.digits.size(); k-- > 0;) {
-        s += static_cast<char>('0' + a.digits[k]);
-    }
-    return (s.empty() || s == "-" ? "0" : s) + "e" + std::to_string(a.exponent);
-}
-
-} // namespace
-
-namespace {
-
-// Whether value, not zero, times k is nearest to x among the floats, ties to even: the exact
-// values halfway to x's neighbours, times k, enclose it, the ends only when x's significand is
-// even. Above the largest float, halfway to the next power of two is the limit.
-bool RoundsTo(const Decimal& value, std::uint64_t k, float x)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    if (std::isnan(x) || std::signbit(x) != value.negative) {
-        return false;
-    }
-    const int field = static_cast<int>((bits >> 23) & 0xFF);
-    const std::uint64_t fraction = bits & 0x7FFFFF;
-    if (field == 0xFF) {
-        // Infinity: at or above halfway from the largest float to 2^128.
-        Decimal limit = Binary((std::uint64_t{1} << 25) - 1, 103);
-        MultiplyBy(limit, k);
-        Decimal size = value;
-        size.negative = false;
-        return Compare(limit, size) <= 0;
-    }
-    const std::uint64_t m = field == 0 ? fraction : fraction | 0x800000;
-    const int e = field == 0 ? -149 : field - 150;
-    Decimal upper = Binary(2 * m + 1, e - 1);
-    Decimal lower = m == 0                       ? Decimal{}
-                    : field > 1 && fraction == 0 ? Binary(4 * m - 1, e - 2)
-                                                 : Binary(2 * m - 1, e - 1);
-    MultiplyBy(upper, k);
-    MultiplyBy(lower, k);
-    Decimal size = value;
-    size.negative = false;
-    const int below = Compare(size, upper);
-    const int above = Compare(lower, size);
-    return m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
-}
-
 // The value of a decimal number as text: a sign, digits with at most one point, an exponent.
 Decimal Parse(const std::string& text)
 {
@@ -226,6 +136,86 @@ Decimal Parse(const std::string& text)
     }
     Trim(a);
     return a;
+}
+
+// The decimal that std::to_chars writes for x in the fewest digits.
+Decimal Shortest(float x)
+{
+    char text[64];
+    return Parse(std::string(text, std::to_chars(text, text + sizeof text, x).ptr));
+}
+
+// m * 2^e exactly: 2^-k is 5^k * 10^-k.
+Decimal Binary(std::uint64_t m, int e)
+{
+    Decimal a;
+    for (; m != 0; m /= 10) {
+        a.digits.push_back(static_cast<int>(m % 10));
+    }
+    for (; e > 0; e--) {
+        MultiplyBy(a, 2);
+    }
+    for (; e < 0; e++) {
+        MultiplyBy(a, 5);
+        a.exponent--;
+    }
+    Trim(a);
+    return a;
+}
+
+// A finite float x as m * 2^e, with its exponent field and its fraction field.
+struct Parts {
+    int field;
+    std::uint64_t fraction;
+    std::uint64_t m;
+    int e;
+};
+
+Parts Split(float x)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int field = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint64_t fraction = bits & 0x7FFFFF;
+    return {field, fraction, field == 0 ? fraction : fraction | 0x800000,
+            field == 0 ? -149 : field - 150};
+}
+
+std::string Text(const Decimal& a)
+{
+    std::string s = a.negative ? "-" : "";
+    for (std::size_t k = a.digits.size(); k-- > 0;) {
+        s += static_cast<char>('0' + a.digits[k]);
+    }
+    return (s.empty() || s == "-" ? "0" : s) + "e" + std::to_string(a.exponent);
+}
+
+// Whether value, not zero, times k is nearest to x among the floats, ties to even: the exact
+// values halfway to x's neighbours, times k, enclose it, the ends only when x's significand is
+// even. Above the largest float, halfway to the next power of two is the limit.
+bool RoundsTo(const Decimal& value, std::uint64_t k, float x)
+{
+    if (std::isnan(x) || std::signbit(x) != value.negative) {
+        return false;
+    }
+    Decimal size = value;
+    size.negative = false;
+    if (std::isinf(x)) {
+        // Infinity: at or above halfway from the largest float to 2^128.
+        Decimal limit = Binary((std::uint64_t{1} << 25) - 1, 103);
+        MultiplyBy(limit, k);
+        return Compare(limit, size) <= 0;
+    }
+    const auto [field, fraction, m, e] = Split(x);
+    Decimal upper = Binary(2 * m + 1, e - 1);
+    Decimal lower = m == 0                       ? Decimal{}
+                    : field > 1 && fraction == 0 ? Binary(4 * m - 1, e - 2)
+                                                 : Binary(2 * m - 1, e - 1);
+    MultiplyBy(upper, k);
+    MultiplyBy(lower, k);
+    const int below = Compare(size, upper);
+    const int above = Compare(lower, size);
+    return m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
 }
 
 } // namespace
@@ -259,12 +249,8 @@ bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
 
 std::string HalfwayAbove(float x)
 {
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const int field = static_cast<int>(bits >> 23);
-    const std::uint64_t fraction = bits & 0x7FFFFF;
-    const std::uint64_t m = field == 0 ? fraction : fraction | 0x800000;
-    const Decimal half = Binary(2 * m + 1, (field == 0 ? -149 : field - 150) - 1);
+    const Parts parts = Split(x);
+    const Decimal half = Binary(2 * parts.m + 1, parts.e - 1);
     std::string text;
     for (std::size_t k = half.digits.size(); k-- > 0;) {
         text += static_cast<char>('0' + half.digits[k]);

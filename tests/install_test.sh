@@ -1,30 +1,37 @@
 #!/bin/sh
-# Installs the build into a temporary prefix and runs the installed program on the installed
-# example, through the emulator of a cross build if one is given; its output must be the worked
-# example's, byte for byte.
+# Installs the build into a temporary prefix as the README does, with
+# `cmake --install BUILD_DIR --strip --prefix PREFIX`, checks that exactly the documented files
+# are installed, and runs the installed program on the installed example, through the emulator
+# of a cross build if one is given; its output must be the worked example's, byte for byte.
 #
 # Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT [EMULATOR...]
 set -u
 build=$1
 expected=$2
 shift 2
-prefix=$(mktemp -d) || exit 1
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
 
-cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
-for f in bin/pontozas share/man/man1/pontozas.1.gz share/man/hu/man1/pontozas.1.gz \
-    share/doc/pontozas/README.md \
-    share/doc/pontozas/copyright share/doc/pontozas/changelog.gz \
-    share/doc/pontozas/examples/t2.txt; do
-    if [ ! -f "$prefix/$f" ]; then
-        echo "not installed: $f"
-        exit 1
-    fi
-done
+cmake --install "$build" --strip --prefix "$prefix" >/dev/null || exit 1
+(cd "$prefix" && find . -type f | LC_ALL=C sort) >"$work/files"
+cat >"$work/expected" <<'LIST'
+./bin/pontozas
+./share/doc/pontozas/README.md
+./share/doc/pontozas/changelog.gz
+./share/doc/pontozas/copyright
+./share/doc/pontozas/examples/t2.txt
+./share/man/hu/man1/pontozas.1.gz
+./share/man/man1/pontozas.1.gz
+LIST
+if ! diff "$work/expected" "$work/files"; then
+    echo "other files are installed (expected, then actual)"
+    exit 1
+fi
 cd "$prefix/share/doc/pontozas/examples" || exit 1
-"$@" "$prefix/bin/pontozas" >"$prefix/stdout" || exit 1
-if ! cmp -s "$expected" "$prefix/stdout"; then
+"$@" "$prefix/bin/pontozas" >"$work/stdout" || exit 1
+if ! cmp -s "$expected" "$work/stdout"; then
     echo "the installed program's output differs (expected, then actual):"
-    diff "$expected" "$prefix/stdout"
+    diff "$expected" "$work/stdout"
     exit 1
 fi
