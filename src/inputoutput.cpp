@@ -1,5 +1,6 @@
 #include "inputoutput.h"
 
+#include "tizedes.h"
 #include "todo.h"
 
 #include <algorithm>
@@ -60,173 +61,6 @@ bool Ures(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool Szamjegy(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool Elojel(char c)
-{
-    return c == '+' || c == '-';
-}
-
-// Returns the end of the mark token that starts at p, before vege: a sign, digits with at most
-// one point, then an exponent mark with its sign and digits. The exponent mark is taken once a
-// digit has been seen, and its sign only right after it, as stream extraction takes them. The
-// result is nullptr when the token is no mark: no digit before the exponent, or none after it.
-const char* TokenVege(const char* p, const char* vege)
-{
-    if (p != vege && Elojel(*p)) {
-        p++;
-    }
-    bool szamjegy = false;
-    bool pont = false;
-    for (; p != vege; p++) {
-        if (Szamjegy(*p)) {
-            szamjegy = true;
-        } else if (*p == '.' && !pont) {
-            pont = true;
-        } else {
-            break;
-        }
-    }
-    if (!szamjegy) {
-        return nullptr;
-    }
-    if (p == vege || (*p != 'e' && *p != 'E')) {
-        return p;
-    }
-    if (++p != vege && Elojel(*p)) {
-        p++;
-    }
-    const char* const kitevo = p;
-    while (p != vege && Szamjegy(*p)) {
-        p++;
-    }
-    return p == kitevo ? nullptr : p;
-}
-
-// Sets x to the nearest float to the mark token [p, q) where one exact float operation gives
-// it: the significant digits are at most 2^24 and the power of ten at most 10^10, both floats,
-// so one correctly rounded product or quotient is the nearest float. False for any other token.
-bool GyorsErtek(const char* p, const char* q, float& x)
-{
-    const bool negativ = *p == '-';
-    p += Elojel(*p) ? 1 : 0;
-    std::uint64_t w = 0; // the digits without the point; the value is w times 10^kitevo
-    int kitevo = 0;
-    bool pont = false;
-    for (; p != q && *p != 'e' && *p != 'E'; p++) {
-        if (*p == '.') {
-            pont = true;
-        } else if (w >= 100000000000000000u || kitevo < -40) {
-            return false; // too many digits for the exact path
-        } else {
-            w = w * 10 + static_cast<unsigned>(*p - '0');
-            kitevo -= pont ? 1 : 0;
-        }
-    }
-    if (p != q) {
-        const bool negativkitevo = *++p == '-';
-        p += Elojel(*p) ? 1 : 0;
-        int k = 0;
-        for (; p != q; p++) {
-            if (k > 40) {
-                return false;
-            }
-            k = k * 10 + (*p - '0');
-        }
-        kitevo += negativkitevo ? -k : k;
-    }
-    if (w == 0) {
-        x = negativ ? -0.0f : 0.0f;
-        return true;
-    }
-    for (; w % 10 == 0; w /= 10) {
-        kitevo++;
-    }
-    static constexpr float hatvany[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    if (FLT_EVAL_METHOD != 0 || w > (1u << 24) || kitevo < -10 || kitevo > 10) {
-        return false; // wider intermediates would round twice
-    }
-    const float f = static_cast<float>(w);
-    x = kitevo < 0 ? f / hatvany[-kitevo] : f * hatvany[kitevo];
-    x = negativ ? -x : x;
-    return true;
-}
-
-// How many significant digits decide a float: every halfway point between two floats has fewer
-// than 115, so the first 120 digits, and whether any digit after them is not zero, decide which
-// side of it a decimal lies.
-constexpr std::size_t donto = 120;
-
-// Exponents are held between -2^62 and 2^62, so that those of any length cannot overflow: far
-// beyond what decides any float.
-constexpr std::int64_t kitevohatar = std::int64_t{1} << 62;
-
-// Adds k to x, both within the exponent limits, and keeps the sum within them.
-void Hozzaad(std::int64_t& x, std::int64_t k)
-{
-    x = std::max(-kitevohatar, std::min(kitevohatar, x + k));
-}
-
-// Sets tmp to the nearest float to the mark token [p, q), ties to even, and returns true; a
-// value below the smallest float gives 0 or a subnormal. Returns false when the value is beyond
-// the float range. Off the fast path the token is cut to the digits that decide its float, in
-// time linear in its length, and converted exactly.
-bool Ertek(const char* p, const char* q, float& tmp)
-{
-    if (GyorsErtek(p, q, tmp)) {
-        return true;
-    }
-    const bool negativ = *p == '-';
-    p += Elojel(*p) ? 1 : 0;
-    std::string jegyek;      // the significant digits, up to donto and one standing for the rest
-    std::int64_t kitevo = 0; // the value is jegyek times 10^kitevo
-    bool pont = false;
-    bool tobb = false; // a nonzero digit after the first donto
-    for (; p != q && *p != 'e' && *p != 'E'; p++) {
-        if (*p == '.') {
-            pont = true;
-        } else if (jegyek.empty() && *p == '0') {
-            kitevo -= pont ? 1 : 0; // a leading zero
-        } else if (jegyek.size() < donto) {
-            jegyek += *p;
-            kitevo -= pont ? 1 : 0;
-        } else {
-            tobb = tobb || *p != '0';
-            kitevo += pont ? 0 : 1;
-        }
-    }
-    if (p != q) {
-        const bool negativkitevo = *++p == '-';
-        p += Elojel(*p) ? 1 : 0;
-        std::int64_t k = 0;
-        for (; p != q; p++) {
-            k = k < kitevohatar / 10 ? k * 10 + (*p - '0') : kitevohatar;
-        }
-        Hozzaad(kitevo, negativkitevo ? -k : k);
-    }
-    if (tobb) {
-        jegyek += '1';
-        kitevo--;
-    }
-    // The value lies from 10^nagysag up to 10^(nagysag + 1). From 10^39 up it is beyond the float
-    // range; below 10^-46 it is nearer to 0 than to the smallest float.
-    std::int64_t nagysag = kitevo;
-    Hozzaad(nagysag, static_cast<std::int64_t>(jegyek.size()) - 1);
-    if (!jegyek.empty() && nagysag >= 39) {
-        return false;
-    }
-    if (jegyek.empty() || nagysag < -46) {
-        tmp = negativ ? -0.0f : 0.0f;
-        return true;
-    }
-    tmp = Tizedesbol(jegyek, static_cast<int>(kitevo), negativ);
-    return !std::isinf(tmp);
-}
-
 // Replaces the contents of fsor with the marks that sor starts with, up to the first token that
 // is not one. Marks are separated by whitespace or follow each other directly, as in 5-3.
 void Sorbontas(const std::string& sor, std::vector<float>& fsor)
@@ -238,9 +72,10 @@ void Sorbontas(const std::string& sor, std::vector<float>& fsor)
         while (p != vege && Ures(*p)) {
             p++;
         }
-        const char* const q = TokenVege(p, vege);
+        Tizedes d;
+        const char* const q = TizedestOlvas(p, vege, d);
         float tmp = 0;
-        if (q == nullptr || !Ertek(p, q, tmp)) {
+        if (q == nullptr || !Lebegopontos(d, tmp)) {
             return;
         }
         fsor.push_back(tmp);
@@ -252,10 +87,10 @@ void Sorbontas(const std::string& sor, std::vector<float>& fsor)
 // ("-1.17549e-38"), an int at most 11.
 constexpr std::size_t szamhossz = 16;
 
-// Writes x at p and returns the end when x stands for a decimal of at most six digits from 10^-4
-// to below 10^6, as marks such as 8, 7.5 or 8.1 do; otherwise writes nothing and returns
-// nullptr. x lies so near that decimal that six significant digits, the stream defaults, are
-// exactly its digits, so the costlier general conversion is not needed.
+// Writes x at p and returns the end when x's shortest decimal has at most six significant digits
+// and lies from 10^-4 to below 10^6, as marks such as 8, 7.5 or 8.1 do; otherwise writes nothing
+// and returns nullptr. Six significant digits, the stream defaults, are then exactly its digits,
+// so the costlier general conversion is not needed.
 char* RovidenIr(char* p, float x)
 {
     std::int64_t d = 0;
@@ -265,6 +100,13 @@ char* RovidenIr(char* p, float x)
     const std::uint64_t a = static_cast<std::uint64_t>(d < 0 ? -d : d); // in millionths
     if (a != 0 && (a < 100 || a >= 1000000000000)) {
         return nullptr; // written with an exponent
+    }
+    std::uint64_t jegyek = a;
+    while (jegyek != 0 && jegyek % 10 == 0) {
+        jegyek /= 10;
+    }
+    if (jegyek >= 1000000) {
+        return nullptr; // more than six significant digits, rounded by the general conversion
     }
     if (std::signbit(x)) {
         *p++ = '-';

@@ -3,6 +3,7 @@
 #include "todo.h"
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,20 @@ int main()
 {
     // All output goes through the C++ streams, so they need not keep step with C stdio.
     std::ios::sync_with_stdio(false);
-    std::vector<std::vector<float>> t;
-    std::vector<int> v;
-    if (AdatokFajlbol("t2.txt", t)) {
-        MatrixLista(t);
-        Feladat(t, v);
-        std::cout << "A nyertesek:\n";
-        EgeszvektorLista(v);
+    try {
+        std::vector<std::vector<float>> t;
+        std::vector<int> v;
+        if (AdatokFajlbol("t2.txt", t)) {
+            MatrixLista(t);
+            Feladat(t, v);
+            std::cout << "A nyertesek:\n";
+            EgeszvektorLista(v);
+        }
+    } catch (const std::bad_alloc&) {
+        // Too little memory for the file: a message and a failure, not a crash. Every line
+        // written so far is whole, as each is flushed when it ends.
+        std::cerr << "Nincs eleg memoria!\n";
+        return 1;
     }
     // Output that could not be written must not pass for a successful run.
     if (!std::cout.flush()) {

@@ -138,13 +138,6 @@ Decimal Parse(const std::string& text)
     return a;
 }
 
-// The decimal that std::to_chars writes for x in the fewest digits.
-Decimal Shortest(float x)
-{
-    char text[64];
-    return Parse(std::string(text, std::to_chars(text, text + sizeof text, x).ptr));
-}
-
 // m * 2^e exactly: 2^-k is 5^k * 10^-k.
 Decimal Binary(std::uint64_t m, int e)
 {
@@ -190,9 +183,29 @@ std::string Text(const Decimal& a)
     return (s.empty() || s == "-" ? "0" : s) + "e" + std::to_string(a.exponent);
 }
 
+// The exact values halfway from the finite float x, not negative, to its neighbours: upper
+// above, lower below (0 for x = 0).
+void HalfwayPoints(float x, Decimal& lower, Decimal& upper)
+{
+    const auto [field, fraction, m, e] = Split(x);
+    upper = Binary(2 * m + 1, e - 1);
+    lower = m == 0                       ? Decimal{}
+            : field > 1 && fraction == 0 ? Binary(4 * m - 1, e - 2)
+                                         : Binary(2 * m - 1, e - 1);
+}
+
+// Whether size lies between the halfway points, on them too when x's significand is even, as
+// ties go to the even float.
+bool Between(const Decimal& size, const Decimal& lower, const Decimal& upper, float x)
+{
+    const int below = Compare(size, upper);
+    const int above = Compare(lower, size);
+    return Split(x).m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
+}
+
 // Whether value, not zero, times k is nearest to x among the floats, ties to even: the exact
-// values halfway to x's neighbours, times k, enclose it, the ends only when x's significand is
-// even. Above the largest float, halfway to the next power of two is the limit.
+// values halfway to x's neighbours, times k, enclose it. Above the largest float, halfway to the
+// next power of two is the limit.
 bool RoundsTo(const Decimal& value, std::uint64_t k, float x)
 {
     if (std::isnan(x) || std::signbit(x) != value.negative) {
@@ -206,16 +219,50 @@ bool RoundsTo(const Decimal& value, std::uint64_t k, float x)
         MultiplyBy(limit, k);
         return Compare(limit, size) <= 0;
     }
-    const auto [field, fraction, m, e] = Split(x);
-    Decimal upper = Binary(2 * m + 1, e - 1);
-    Decimal lower = m == 0                       ? Decimal{}
-                    : field > 1 && fraction == 0 ? Binary(4 * m - 1, e - 2)
-                                                 : Binary(2 * m - 1, e - 1);
+    Decimal lower;
+    Decimal upper;
+    HalfwayPoints(x, lower, upper);
     MultiplyBy(upper, k);
     MultiplyBy(lower, k);
-    const int below = Compare(size, upper);
-    const int above = Compare(lower, size);
-    return m % 2 == 0 ? below <= 0 && above <= 0 : below < 0 && above < 0;
+    return Between(size, lower, upper, x);
+}
+
+// The shortest decimal that reads back as the finite float x: of the fewest significant digits
+// that any such decimal has, the one nearest to x, the even one of two as near.
+Decimal Shortest(float x)
+{
+    const float size = std::fabs(x);
+    const Parts parts = Split(size);
+    Decimal exact = Binary(parts.m, parts.e);
+    Decimal lower;
+    Decimal upper;
+    HalfwayPoints(size, lower, upper);
+    Decimal best = exact;
+    for (std::size_t n = 1; n < exact.digits.size(); n++) {
+        // The decimals of n digits just below and just above x.
+        Decimal down = exact;
+        const std::size_t cut = exact.digits.size() - n;
+        down.digits.erase(down.digits.begin(), down.digits.begin() + static_cast<long>(cut));
+        down.exponent += static_cast<int>(cut);
+        Decimal unit;
+        unit.digits = {1};
+        unit.exponent = down.exponent;
+        const Decimal up = Add(down, unit);
+        const bool downReads = Between(down, lower, upper, size);
+        const bool upReads = Between(up, lower, upper, size);
+        if (downReads && upReads) {
+            const int nearer = Compare(Add(exact, Negated(down)), Add(up, Negated(exact)));
+            best = nearer < 0 || (nearer == 0 && down.digits[0] % 2 == 0) ? down : up;
+        } else if (downReads || upReads) {
+            best = downReads ? down : up;
+        } else {
+            continue;
+        }
+        break;
+    }
+    Trim(best);
+    best.negative = std::signbit(x) && !best.digits.empty();
+    return best;
 }
 
 } // namespace
@@ -239,10 +286,11 @@ bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
     sum = Add(sum, Negated(Shortest(*std::min_element(row.begin(), row.end()))));
     sum = Add(sum, Negated(Shortest(*std::max_element(row.begin(), row.end()))));
     why = "exact sum " + Text(sum) + " over " + std::to_string(row.size() - 2);
-    if (sum.digits.empty()) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &score, sizeof bits);
-        return bits == 0;
+    if (score == 0) {
+        // Any mean that rounds to zero is +0.
+        Decimal size = sum;
+        size.negative = false;
+        return !std::signbit(score) && (sum.digits.empty() || RoundsTo(size, row.size() - 2, 0));
     }
     return std::isfinite(score) && RoundsTo(sum, row.size() - 2, score);
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 // Whether score is the float nearest, ties to even, to the exact mean of row without one lowest
-// and one highest mark, each mark standing for the decimal std::to_chars writes for it in the
-// fewest digits; an exact zero must be +0. row needs three marks or more. Otherwise false, and
-// why says what is wrong.
+// and one highest mark, each mark standing for its shortest decimal: of the fewest digits that
+// read back as it, the nearest; a score that rounds to zero must be +0. row needs three marks or
+// more. Otherwise false, and why says what is wrong.
 bool IsExactScore(const std::vector<float>& row, float score, std::string& why);
 
 // Whether x is the float nearest, ties to even, to the decimal number written in decimal (a sign,

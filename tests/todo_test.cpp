@@ -80,6 +80,10 @@ TEST(Pontszam, IsTheExactMeanOfTheMarksAsWrittenRoundedOnce)
         {{8.123456789f, 0, 10}, 8.123457f},
         {{1e-6f, 0, 1}, 1e-6f},
         {{1.1e-45f, 0, 0, 0, 1e-44f}, 0}, // the mean is below half the smallest float
+        {{-1e-45f, 0, -1, 1}, 0},         // and so is this one: +0 all the same
+        // Six digits count as written also where the float is an integer that differs.
+        {{-1e9f, 67108900.0f, -67108800.0f, 1e9f}, 50},
+        {{98765400000.0f, -98765300000.0f, -1e12f, 1e12f}, 50000},
     };
     for (const ScoreCase& c : cases) {
         EXPECT_EQ(Bits(ScoreOf(c.row)), Bits(c.score))

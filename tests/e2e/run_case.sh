@@ -18,6 +18,9 @@
 #   stderr      the expected standard error
 #   status      the expected exit status, as a decimal number and a line feed
 #   skip-on-windows  optional: why the case means nothing on Windows, where it is skipped
+#   memory-limit     optional: the program runs with its address space limited to that many
+#               KiB (ulimit -v); skipped under an emulator or the sanitizers, whose own
+#               reservations the limit would bound
 set -u
 platform=$1
 case_dir=$(cd "$2" && pwd) || exit 1
@@ -25,6 +28,14 @@ shift 2
 if [ "$platform" = windows ] && [ -e "$case_dir/skip-on-windows" ]; then
     echo "skipped on Windows: $(cat "$case_dir/skip-on-windows")"
     exit 77
+fi
+limit=
+if [ -e "$case_dir/memory-limit" ]; then
+    if [ "$#" -gt 1 ] || [ -n "${PONTOZAS_SANITIZED:-}" ]; then
+        echo "skipped: a memory limit would bound the emulator or the sanitizers too"
+        exit 77
+    fi
+    limit=$(cat "$case_dir/memory-limit")
 fi
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -62,7 +73,7 @@ cd "$work/run" || exit 1
 case $mode in
 full) "$@" >/dev/full 2>"$work/stderr" ;;
 closed) "$@" >&- 2>"$work/stderr" ;;
-file) "$@" >"$work/stdout" 2>"$work/stderr" ;;
+file) (if [ -n "$limit" ]; then ulimit -v "$limit"; fi; exec "$@") >"$work/stdout" 2>"$work/stderr" ;;
 *) echo "unknown stdout-to: $mode"; exit 1 ;;
 esac
 echo $? >"$work/status"
