@@ -4,7 +4,10 @@
 // per-line flush: reading plus that is the least any run of the program can take. Not a test:
 // nothing here passes or fails on time.
 //
-// Usage: bench PONTOZAS READONLY STREAM_READ LINES MARKGEN PEER_AWK [ROWS...]
+// Then, on the largest size, it times the program on files of long marks beside the tenths file,
+// and beside the plain stream program and awk on the same files.
+//
+// Usage: bench PONTOZAS READONLY STREAM_READ LINES STREAM_PROGRAM MARKGEN PEER_AWK [ROWS...]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,18 +90,19 @@ std::string Contents(const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc < 7) {
-        std::fprintf(stderr, "usage: bench PONTOZAS READONLY STREAM_READ LINES MARKGEN PEER_AWK "
-                             "[ROWS...]\n");
+    if (argc < 8) {
+        std::fprintf(stderr, "usage: bench PONTOZAS READONLY STREAM_READ LINES STREAM_PROGRAM "
+                             "MARKGEN PEER_AWK [ROWS...]\n");
         return 2;
     }
     const std::string pontozas = fs::absolute(argv[1]), readonly = fs::absolute(argv[2]);
     const std::string streamread = fs::absolute(argv[3]), lines = fs::absolute(argv[4]);
-    const std::string markgen = fs::absolute(argv[5]), peer = fs::absolute(argv[6]);
+    const std::string streamprogram = fs::absolute(argv[5]);
+    const std::string markgen = fs::absolute(argv[6]), peer = fs::absolute(argv[7]);
     std::vector<long> sizes{10000, 100000, 1000000};
-    if (argc > 7) {
+    if (argc > 8) {
         sizes.clear();
-        for (int k = 7; k < argc; k++) {
+        for (int k = 8; k < argc; k++) {
             sizes.push_back(std::strtol(argv[k], nullptr, 10));
         }
     }
@@ -132,6 +136,23 @@ int main(int argc, char** argv)
     }
     if (per_row_100k > 0) {
         std::printf("cost per row, largest over 100,000 rows: %.2f\n", per_row_last / per_row_100k);
+    }
+
+    // Long marks: the same rows with 8.123456789 first, and with every mark of 20 digits.
+    const long rows = sizes.back();
+    std::printf("\n%ld rows %12s %9s %8s %7s %9s %7s %9s %7s\n", rows, "file", "seconds",
+                "input MB", "/tenths", "stream s", "/stream", "awk s", "/awk");
+    double tenths = 0;
+    for (const char* kind : {"tenths", "long-first", "digits20"}) {
+        RunOnce({markgen, std::to_string(rows), "1", kind}, dir, null, marks);
+        const double mb = static_cast<double>(fs::file_size(marks)) / 1e6;
+        const Timing ours = Measure({pontozas}, dir, null, dir / "ours.out");
+        const Timing stream = Measure({streamprogram}, dir, null, dir / "stream.out");
+        const Timing awk = Measure({"awk", "-f", peer}, dir, marks, dir / "awk.out");
+        tenths = tenths == 0 ? ours.seconds : tenths;
+        std::printf("%23s %9.3f %8.1f %7.2f %9.3f %7.2f %9.3f %7.2f\n", kind, ours.seconds, mb,
+                    ours.seconds / tenths, stream.seconds, ours.seconds / stream.seconds,
+                    awk.seconds, ours.seconds / awk.seconds);
     }
     fs::remove_all(dir);
     return 0;

@@ -1,7 +1,9 @@
 // Writes a mark file of ROWS rows to standard output, as judges would fill it: 5 to 12 marks
-// per row, in tenths from 0 to 10. The same ROWS and SEED always give the same bytes.
+// per row, in tenths from 0 to 10. The same ROWS, SEED and KIND always give the same bytes.
+// KIND long-first writes 8.123456789 as each row's first mark, and digits20 writes every mark
+// with 20 significant digits, from 0 to 10.
 //
-// Usage: markgen ROWS [SEED]
+// Usage: markgen ROWS [SEED [tenths|long-first|digits20]]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,16 +29,29 @@ void AppendMark(std::string& line, unsigned tenths)
     }
 }
 
+// A mark from 0 to 10 with 20 significant digits: 1.2345678901234567890 or 10.000000000000000000.
+void AppendLongMark(std::string& line, std::uint64_t& state)
+{
+    const std::uint64_t digits = Next(state) % 10000000000000000000ull;
+    if (digits < 1000000000000000000ull) {
+        line += "10.000000000000000000";
+        return;
+    }
+    const std::string text = std::to_string(digits) + std::to_string(Next(state) % 10);
+    line += text.substr(0, 1) + "." + text.substr(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: markgen ROWS [SEED]\n");
+    const std::string kind = argc == 4 ? argv[3] : "tenths";
+    if (argc < 2 || argc > 4 || (kind != "tenths" && kind != "long-first" && kind != "digits20")) {
+        std::fprintf(stderr, "usage: markgen ROWS [SEED [tenths|long-first|digits20]]\n");
         return 2;
     }
     const long rows = std::strtol(argv[1], nullptr, 10);
-    std::uint64_t state = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    std::uint64_t state = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
     std::string line;
     for (long i = 0; i < rows; i++) {
         line.clear();
@@ -45,7 +60,13 @@ int main(int argc, char** argv)
             if (j > 0) {
                 line += ' ';
             }
-            AppendMark(line, Next(state) % 101);
+            if (kind == "digits20") {
+                AppendLongMark(line, state);
+            } else if (kind == "long-first" && j == 0) {
+                line += "8.123456789";
+            } else {
+                AppendMark(line, Next(state) % 101);
+            }
         }
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);

@@ -367,57 +367,23 @@ std::uint32_t PontosErtek(const Tizedes& d)
     return Kerekit(q, kitevo, maradek);
 }
 
-// Scoring: a row of marks whose shortest decimals are whole millionths of size up to 2^20 is
-// summed in 64 bits; any other row in wide integers at the scale 10^-skala.
+// Scoring: a row of marks whose shortest decimals are whole millionths, or whole billionths,
+// of size below 2^20 is summed in 64 bits; any other row in wide integers at the scale
+// 10^-skala. Millionths come from RovidTizedes alone, without the general conversion.
 
-constexpr std::size_t rovidsor = 8000000; // the most marks of a row summed in 64 bits
-constexpr std::int64_t rovidmeret = std::int64_t{1000000} << 20; // a mark in millionths, at most
-static_assert(rovidmeret <= std::numeric_limits<std::int64_t>::max() / std::int64_t{rovidsor});
+constexpr int meretbitek = 20; // a mark summed in 64 bits is below 2^20 in size
+constexpr std::int64_t int64max = std::numeric_limits<std::int64_t>::max();
 
-// Sets b to the bits of the nearest float to the size of p / (n - 2) millionths, and negativ to
-// its sign, where p is the exact sum in millionths of the row's marks less mi and ma; returns
-// true. False when a mark is no whole number of millionths, or the row too long.
-bool RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ, std::uint32_t& b)
+// The most marks of a row whose sum in units of 10^-tizedesek fits in 64 bits.
+constexpr std::size_t Sorhatar(int tizedesek)
 {
-    const std::size_t n = sor.size();
-    if (n > rovidsor) {
-        return false;
+    std::int64_t egyseg = std::int64_t{1} << meretbitek;
+    for (int k = 0; k < tizedesek; k++) {
+        egyseg *= 10;
     }
-    std::int64_t p = 0;
-    std::int64_t dmi = 0;
-    std::int64_t dma = 0;
-    for (float x : sor) {
-        std::int64_t d = 0;
-        if (!RovidTizedes(x, d)) {
-            return false;
-        }
-        p += d;
-        dmi = x == mi ? d : dmi; // equal floats have equal decimals
-        dma = x == ma ? d : dma;
-    }
-    p -= dmi + dma;
-    negativ = p < 0;
-    b = 0;
-    if (p == 0) {
-        return true;
-    }
-    // p / ((n - 2) * 10^6) = p / ((n - 2) * 15625) * 2^-6, long division 24 bits at a time, until
-    // the quotient has at least jegybitek + 2 bits.
-    const std::uint64_t a = negativ ? 0 - static_cast<std::uint64_t>(p) : p;
-    const std::uint64_t oszto = static_cast<std::uint64_t>(n - 2) * 15625;
-    static_assert((std::uint64_t{rovidsor} * 15625) >> (64 - 24) == 0, "remainder << 24 fits");
-    std::uint64_t q = a / oszto;
-    std::uint64_t r = a % oszto;
-    int kitevo = -6;
-    while ((q >> (jegybitek + 1)) == 0) {
-        r <<= 24;
-        q = (q << 24) | (r / oszto);
-        r %= oszto;
-        kitevo -= 24;
-    }
-    b = Kerekit(q, kitevo, r != 0);
-    return true;
+    return static_cast<std::size_t>(int64max / egyseg);
 }
+static_assert(Sorhatar(6) >= 8000000 && Sorhatar(9) >= 8000);
 
 // Sets c and e to x's shortest decimal, c * 10^e with c below 10^9, from the digits that
 // std::to_chars writes in scientific notation; returns its sign. x must be finite. The last digit
@@ -443,6 +409,82 @@ bool Jegyei(float x, std::uint32_t& c, int& e)
     std::from_chars(p, vege, e);
     e -= tizedesek;
     return negativ;
+}
+
+// Sets d to x's shortest decimal in units of 10^-tizedesek, 6 or 9, and returns true, when
+// that is a whole number and |x| < 2^meretbitek; false otherwise.
+bool EgeszTizedes(float x, int tizedesek, std::int64_t& d)
+{
+    if (RovidTizedes(x, d)) {
+        d *= tizedesek == 9 ? 1000 : 1;
+        return true;
+    }
+    std::uint32_t c = 0;
+    int e = 0;
+    if (tizedesek == 6 || (Bitek(x) & ~elojelbit) >= Bitek(0x1p20f)) {
+        return false;
+    }
+    const bool negativ = Jegyei(x, c, e);
+    if (e < -tizedesek) {
+        return false;
+    }
+    d = c;
+    for (; e > -tizedesek; e--) {
+        d *= 10;
+    }
+    d = negativ ? -d : d;
+    return true;
+}
+
+// Sets b to the bits of the nearest float to the size of p / (n - 2), p the row's exact sum
+// less mi and ma in units of 10^-tizedesek (6 or 9), and negativ to its sign; returns true.
+// False when a mark is no whole number of those units, or the row is too long.
+bool EgeszAtlag(const std::vector<float>& sor, float mi, float ma, int tizedesek, bool& negativ,
+                std::uint32_t& b)
+{
+    const std::size_t n = sor.size();
+    if (n > Sorhatar(tizedesek)) {
+        return false;
+    }
+    std::int64_t p = 0;
+    std::int64_t dmi = 0;
+    std::int64_t dma = 0;
+    for (float x : sor) {
+        std::int64_t d = 0;
+        if (!EgeszTizedes(x, tizedesek, d)) {
+            return false;
+        }
+        p += d;
+        dmi = x == mi ? d : dmi; // equal floats have equal decimals
+        dma = x == ma ? d : dma;
+    }
+    p -= dmi + dma;
+    negativ = p < 0;
+    b = 0;
+    if (p == 0) {
+        return true;
+    }
+    // p / ((n - 2) * 10^t) = p / ((n - 2) * 5^t) * 2^-t, long division 24 bits at a time, until
+    // the quotient has at least jegybitek + 2 bits.
+    std::uint64_t oszto = n - 2;
+    for (int k = 0; k < tizedesek; k++) {
+        oszto *= 5;
+    }
+    static_assert((std::uint64_t{Sorhatar(6)} * 15625) >> (64 - 24) == 0 &&
+                      (std::uint64_t{Sorhatar(9)} * 1953125) >> (64 - 24) == 0,
+                  "a remainder shifted by 24 bits fits");
+    const std::uint64_t a = negativ ? 0 - static_cast<std::uint64_t>(p) : p;
+    std::uint64_t q = a / oszto;
+    std::uint64_t r = a % oszto;
+    int kitevo = -tizedesek;
+    while ((q >> (jegybitek + 1)) == 0) {
+        r <<= 24;
+        q = (q << 24) | (r / oszto);
+        r %= oszto;
+        kitevo -= 24;
+    }
+    b = Kerekit(q, kitevo, r != 0);
+    return true;
 }
 
 // Sets negativ to the sign of the row's exact sum less mi and ma, and returns the bits of the
@@ -485,7 +527,10 @@ std::uint32_t SzelesAtlag(const std::vector<float>& sor, float mi, float ma, boo
 
 const char* TizedestOlvas(const char* p, const char* vege, Tizedes& d)
 {
-    d = Tizedes{};
+    d.negativ = false;
+    d.jegyszam = 0;
+    d.tobb = false;
+    d.kitevo = 0;
     if (p != vege && (*p == '+' || *p == '-')) {
         d.negativ = *p++ == '-';
     }
@@ -606,7 +651,7 @@ float PontosAtlag(const std::vector<float>& sor, float mi, float ma)
 {
     bool negativ = false;
     std::uint32_t b = 0;
-    if (!RovidAtlag(sor, mi, ma, negativ, b)) {
+    if (!EgeszAtlag(sor, mi, ma, 6, negativ, b) && !EgeszAtlag(sor, mi, ma, 9, negativ, b)) {
         b = SzelesAtlag(sor, mi, ma, negativ);
     }
     return Lebego(b | (negativ && b != 0 ? elojelbit : 0));

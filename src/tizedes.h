@@ -18,7 +18,7 @@ constexpr std::size_t dontojegyek = 120;
 // kept, and tobb tells that a digit other than zero follows those.
 struct Tizedes {
     bool negativ = false;
-    char jegyek[dontojegyek] = {};
+    char jegyek[dontojegyek]; // only the first jegyszam are set
     std::size_t jegyszam = 0;
     bool tobb = false;
     std::int64_t kitevo = 0; // held within +-2^61, however long the text
