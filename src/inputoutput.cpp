@@ -23,64 +23,11 @@ constexpr std::string_view bom = "\xEF\xBB\xBF";
 // How much of the file one read takes.
 constexpr std::size_t blokk = 1 << 16;
 
-// Reads the next line of f into sor without its line end: the line feed and one carriage
-// return before it, so that CR LF files read like LF files. puffer holds the bytes of the last
-// read, of which those from eleje on are not used yet. False when no line was read: at the end
-// of the file, or on a read error, which std::ferror then tells.
-bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
-{
-    sor.clear();
-    for (;;) {
-        const std::size_t lf = puffer.find('\n', eleje);
-        if (lf != std::string::npos) {
-            sor.append(puffer, eleje, lf - eleje);
-            eleje = lf + 1;
-            break;
-        }
-        sor.append(puffer, eleje);
-        puffer.resize(blokk);
-        puffer.resize(std::fread(puffer.data(), 1, blokk, f));
-        eleje = 0;
-        if (puffer.empty()) {
-            if (sor.empty()) {
-                return false;
-            }
-            break; // a last line without a line feed
-        }
-    }
-    if (!sor.empty() && sor.back() == '\r') {
-        sor.pop_back();
-    }
-    return true;
-}
-
 // Whitespace between marks, as the classic locale has it. A line feed never reaches the
 // scanner: it ends the line.
 bool Ures(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Replaces the contents of fsor with the marks that sor starts with, up to the first token that
-// is not one. Marks are separated by whitespace or follow each other directly, as in 5-3.
-void Sorbontas(const std::string& sor, std::vector<float>& fsor)
-{
-    fsor.clear();
-    const char* p = sor.data();
-    const char* const vege = p + sor.size();
-    for (;;) {
-        while (p != vege && Ures(*p)) {
-            p++;
-        }
-        Tizedes d;
-        const char* const q = TizedestOlvas(p, vege, d);
-        float tmp = 0;
-        if (q == nullptr || !Lebegopontos(d, tmp)) {
-            return;
-        }
-        fsor.push_back(tmp);
-        p = q;
-    }
 }
 
 // Room for one number as the listings write it: a float takes at most 12 characters
@@ -101,12 +48,11 @@ char* RovidenIr(char* p, float x)
     if (a != 0 && (a < 100 || a >= 1000000000000)) {
         return nullptr; // written with an exponent
     }
-    std::uint64_t jegyek = a;
-    while (jegyek != 0 && jegyek % 10 == 0) {
-        jegyek /= 10;
-    }
-    if (jegyek >= 1000000) {
-        return nullptr; // more than six significant digits, rounded by the general conversion
+    // Six significant digits at most: past the sixth, each digit is a zero.
+    for (std::uint64_t hatar = 1000000, egyseg = 10; a >= hatar; hatar *= 10, egyseg *= 10) {
+        if (a % egyseg != 0) {
+            return nullptr; // rounded to six digits by the general conversion
+        }
     }
     if (std::signbit(x)) {
         *p++ = '-';
@@ -167,6 +113,68 @@ template <typename T> void VektorLista(std::vector<T>& v)
 
 } // namespace
 
+bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
+{
+    sor.clear();
+    for (;;) {
+        const std::size_t lf = puffer.find('\n', eleje);
+        if (lf != std::string::npos) {
+            sor.append(puffer, eleje, lf - eleje);
+            eleje = lf + 1;
+            break;
+        }
+        sor.append(puffer, eleje);
+        puffer.resize(blokk);
+        puffer.resize(std::fread(puffer.data(), 1, blokk, f));
+        eleje = 0;
+        if (puffer.empty()) {
+            if (sor.empty()) {
+                return false;
+            }
+            break; // a last line without a line feed
+        }
+    }
+    if (!sor.empty() && sor.back() == '\r') {
+        sor.pop_back();
+    }
+    return true;
+}
+
+void BomotLevag(std::string& sor)
+{
+    if (sor.compare(0, bom.size(), bom) == 0) {
+        sor.erase(0, bom.size());
+    }
+}
+
+std::size_t Sorbontas(const std::string& sor, std::vector<float>& fsor,
+                      std::vector<std::size_t>* vegek)
+{
+    fsor.clear();
+    if (vegek != nullptr) {
+        vegek->clear();
+    }
+    const char* const eleje = sor.data();
+    const char* const vege = eleje + sor.size();
+    const char* p = eleje;
+    for (;;) {
+        while (p != vege && Ures(*p)) {
+            p++;
+        }
+        Tizedes d;
+        const char* const q = TizedestOlvas(p, vege, d);
+        float tmp = 0;
+        if (q == nullptr || !Lebegopontos(d, tmp)) {
+            return static_cast<std::size_t>(p - eleje);
+        }
+        fsor.push_back(tmp);
+        if (vegek != nullptr) {
+            vegek->push_back(static_cast<std::size_t>(q - eleje));
+        }
+        p = q;
+    }
+}
+
 bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 {
     // C streams, because only they tell a read error from the end of the file with every C++
@@ -184,9 +192,7 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
     std::string sor;
     std::vector<float> fsor;
     bool van = SortOlvas(f.get(), puffer, eleje, sor);
-    if (van && sor.compare(0, bom.size(), bom) == 0) {
-        sor.erase(0, bom.size());
-    }
+    BomotLevag(sor);
     while (van && !sor.empty()) {
         Sorbontas(sor, fsor);
         t.push_back(fsor);

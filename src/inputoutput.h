@@ -2,6 +2,8 @@
 #ifndef PONTOZAS_INPUTOUTPUT_H
 #define PONTOZAS_INPUTOUTPUT_H
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,5 +26,21 @@ void ValosvektorLista(std::vector<float>& v);
 // Writes the integers of v like ValosvektorLista: tab-separated, one flushed line, nothing if
 // empty.
 void EgeszvektorLista(std::vector<int>& v);
+
+// The reader's parts, which the checker shares so that it reads every line as the scorer does.
+
+// Reads the next line of f into sor without its line end: the line feed, and one carriage return
+// before it. puffer and eleje carry the bytes read ahead from one call to the next; they start
+// empty and 0. False when no line is left, or on a read error, which std::ferror then tells.
+bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor);
+
+// Removes a UTF-8 byte-order mark from the start of sor, the file's first line.
+void BomotLevag(std::string& sor);
+
+// Replaces the contents of fsor with the marks that the line sor starts with, up to the first
+// token that is no mark or is beyond the float range. Returns where reading stopped: the offset
+// of that token, or sor.size(). vegek, when given, receives the offset just past each mark.
+std::size_t Sorbontas(const std::string& sor, std::vector<float>& fsor,
+                      std::vector<std::size_t>* vegek = nullptr);
 
 #endif

@@ -4,7 +4,9 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -44,6 +46,9 @@ float Lebego(std::uint32_t b)
 
 int Bithossz(std::uint64_t q)
 {
+#if defined(__GNUC__)
+    return q == 0 ? 0 : 64 - __builtin_clzll(q);
+#else
     int hossz = 0; // found by halving steps
     for (int lepes = 32; lepes > 0; lepes /= 2) {
         if ((q >> (hossz + lepes)) != 0) {
@@ -51,6 +56,7 @@ int Bithossz(std::uint64_t q)
         }
     }
     return q == 0 ? 0 : hossz + 1;
+#endif
 }
 
 // The bits of the positive float nearest to q * 2^kitevo, ties to even. maradek tells that the
@@ -254,8 +260,7 @@ const Nagyszam& Tizhatvany(int k)
 // bits, with one 64-by-64-bit multiplication. The table's truncation leaves the product short of
 // the exact value by less than w / 2^64 of its last unit, which only matters where it straddles
 // a point at which the rounding changes: such rare decimals are worked out exactly.
-constexpr int rovidjegyek = 19; // 10^19 < 2^64
-constexpr int legkisebbk = alsonagysag - (rovidjegyek - 1);
+constexpr int legkisebbk = alsonagysag - (static_cast<int>(elejejegyek) - 1);
 constexpr int legnagyobbk = felsonagysag - 1;
 static_assert(legkisebbk == -64 && legnagyobbk == 38);
 
@@ -523,12 +528,60 @@ std::uint32_t SzelesAtlag(const std::vector<float>& sor, float mi, float ma, boo
     return Kerekit(q, kitevo, maradek);
 }
 
+// The powers of ten that 64 bits hold.
+constexpr std::uint64_t tizesek[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000,
+                                     10000000000000000000u};
+
+// Sets b to the bits of the nearest float to w * 10^k, w > 0, and returns true, where 64-bit
+// integers hold it exactly: a product, or a quotient of 26 bits or more and its remainder, as
+// the commonest marks, such as 8.1, have. False otherwise.
+bool EgeszErtek(std::uint64_t w, int k, std::uint32_t& b)
+{
+    if (k >= 0) {
+        if (k >= static_cast<int>(std::size(tizesek)) || w > UINT64_MAX / tizesek[k]) {
+            return false;
+        }
+        const std::uint64_t q = w * tizesek[k];
+        const int balra = 64 - Bithossz(q);
+        b = Kerekit(q << balra, -balra, false);
+        return true;
+    }
+    // 10^11 < 2^37, so a dividend of 2^62 or more leaves a quotient of 2^25 or more.
+    static_assert(tizesek[11] >> 37 == 0);
+    if (k < -11) {
+        return false;
+    }
+    const int balra = std::max(0, 63 - Bithossz(w));
+    const std::uint64_t n = w << balra;
+    b = Kerekit(n / tizesek[-k], -balra, n % tizesek[-k] != 0);
+    return true;
+}
+
 } // namespace
 
 const char* TizedestOlvas(const char* p, const char* vege, Tizedes& d)
 {
     d.negativ = false;
     d.jegyszam = 0;
+    d.eleje = 0;
     d.tobb = false;
     d.kitevo = 0;
     if (p != vege && (*p == '+' || *p == '-')) {
@@ -542,6 +595,7 @@ const char* TizedestOlvas(const char* p, const char* vege, Tizedes& d)
             if (d.jegyszam == 0 && *p == '0') {
                 d.kitevo -= pont ? 1 : 0; // a leading zero
             } else if (d.jegyszam < dontojegyek) {
+                d.eleje = d.jegyszam < elejejegyek ? d.eleje * 10 + (*p - '0') : d.eleje;
                 d.jegyek[d.jegyszam++] = *p;
                 d.kitevo -= pont ? 1 : 0;
             } else {
@@ -589,20 +643,19 @@ bool Lebegopontos(const Tizedes& d, float& x)
         return false;
     }
     if (d.jegyszam != 0 && nagysag >= alsonagysag) {
-        // The first rovidjegyek digits w, at 10^k; the rest, if any is not zero, lift the value
+        // The first elejejegyek digits w, at 10^k; the rest, if any is not zero, lift the value
         // above w * 10^k, by less than 10^k.
-        const std::size_t n = std::min<std::size_t>(d.jegyszam, rovidjegyek);
-        std::uint64_t w = 0;
-        for (std::size_t j = 0; j < n; j++) {
-            w = w * 10 + static_cast<std::uint64_t>(d.jegyek[j] - '0');
-        }
+        const std::size_t n = std::min(d.jegyszam, elejejegyek);
+        const std::uint64_t w = d.eleje;
         const int k = static_cast<int>(d.kitevo) + static_cast<int>(d.jegyszam - n);
         const bool felette = d.tobb || std::any_of(d.jegyek + n, d.jegyek + d.jegyszam,
                                                    [](char c) { return c != '0'; });
-        const Kozelites z = Kozelit(w, k);
-        const std::uint32_t also = AlsoKorlat(z, felette);
-        const std::uint32_t felso = felette ? FelsoKorlat(Kozelit(w + 1, k)) : FelsoKorlat(z);
-        b = also == felso ? also : PontosErtek(d);
+        if (felette || !EgeszErtek(w, k, b)) {
+            const Kozelites z = Kozelit(w, k);
+            const std::uint32_t also = AlsoKorlat(z, felette);
+            const std::uint32_t felso = felette ? FelsoKorlat(Kozelit(w + 1, k)) : FelsoKorlat(z);
+            b = also == felso ? also : PontosErtek(d);
+        }
         if (b == vegtelen) {
             return false;
         }

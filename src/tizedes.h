@@ -13,13 +13,18 @@
 // side of it a decimal lies.
 constexpr std::size_t dontojegyek = 120;
 
+// How many leading significant digits are also kept as an integer: 10^19 < 2^64.
+constexpr std::size_t elejejegyek = 19;
+
 // A decimal number as one scan of its text leaves it: (-1)^negativ * jegyek * 10^kitevo, where
 // jegyek are its significant digits without the leading zeros, the first dontojegyek of them
-// kept, and tobb tells that a digit other than zero follows those.
+// kept, and tobb tells that a digit other than zero follows those. eleje is the number that the
+// first elejejegyek of them (or all, if fewer) make.
 struct Tizedes {
     bool negativ = false;
     char jegyek[dontojegyek]; // only the first jegyszam are set
     std::size_t jegyszam = 0;
+    std::uint64_t eleje = 0;
     bool tobb = false;
     std::int64_t kitevo = 0; // held within +-2^61, however long the text
 };
