@@ -23,13 +23,6 @@ constexpr std::string_view bom = "\xEF\xBB\xBF";
 // How much of the file one read takes.
 constexpr std::size_t blokk = 1 << 16;
 
-// Whitespace between marks, as the classic locale has it. A line feed never reaches the
-// scanner: it ends the line.
-bool Ures(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Room for one number as the listings write it: a float takes at most 12 characters
 // ("-1.17549e-38"), an int at most 11.
 constexpr std::size_t szamhossz = 16;
@@ -112,6 +105,12 @@ template <typename T> void VektorLista(std::vector<T>& v)
 }
 
 } // namespace
+
+// As the classic locale has it. A line feed never reaches the scanner: it ends the line.
+bool Ures(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 
 bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
 {

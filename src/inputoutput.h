@@ -29,6 +29,9 @@ void EgeszvektorLista(std::vector<int>& v);
 
 // The reader's parts, which the checker shares so that it reads every line as the scorer does.
 
+// Whether c separates marks: a space, tab, vertical tab, form feed or carriage return.
+bool Ures(char c);
+
 // Reads the next line of f into sor without its line end: the line feed, and one carriage return
 // before it. puffer and eleje carry the bytes read ahead from one call to the next; they start
 // empty and 0. False when no line is left, or on a read error, which std::ferror then tells.

@@ -625,7 +625,7 @@ const char* TizedestOlvas(const char* p, const char* vege, Tizedes& d)
     const char* const kitevojegyek = p;
     std::int64_t k = 0;
     for (; p != vege && *p >= '0' && *p <= '9'; p++) {
-        k = std::min(hatar, k * 10 + (*p - '0'));
+        k = k < hatar / 10 ? k * 10 + (*p - '0') : hatar;
     }
     if (p == kitevojegyek) {
         return nullptr;
