@@ -147,6 +147,8 @@ Szovegpar OkSzovege(Ok ok)
             "ez nem bírói pont: törölje, vagy javítsa ki"};
 }
 
+bool VesszosCsv(const std::string& sor);
+
 Ok OkFelismer(const std::string& sor, std::size_t hol)
 {
     const auto szamjegy = [&](std::size_t k) {
@@ -158,7 +160,7 @@ Ok OkFelismer(const std::string& sor, std::size_t hol)
     };
     const char c = sor[hol];
     const bool elotte = hol > 0 && szamjegy(hol - 1);
-    if (c == ',' && elotte && szamjegy(hol + 1)) {
+    if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
         return Ok::tizedesvesszo;
     }
     if (c == ';') {
@@ -174,6 +176,9 @@ Ok OkFelismer(const std::string& sor, std::size_t hol)
     if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
         return Ok::nbsp;
     }
+    if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
+        return Ok::szam;
+    }
     std::size_t vege = hol;
     bool szo = false;
     for (; vege < sor.size() && !Ures(sor[vege]); vege++) {
@@ -184,9 +189,6 @@ Ok OkFelismer(const std::string& sor, std::size_t hol)
     }
     if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
         return Ok::kulonleges;
-    }
-    if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
-        return Ok::szam;
     }
     return Ok::egyeb;
 }
@@ -260,7 +262,17 @@ std::string Vagott(const std::string& s)
     return s.substr(eleje, vege - eleje);
 }
 
-// The mark x in millionths, rounded to the nearest, within +-2^60: exactly, from its bits.
+// Whether the line's marks are separated by commas, as in a CSV file, not by blanks: then a
+// comma between digits is no decimal comma.
+bool VesszosCsv(const std::string& sor)
+{
+    const std::string t = Vagott(sor);
+    const bool ures = std::any_of(t.begin(), t.end(), Ures);
+    const auto vesszok = std::count(t.begin(), t.end(), ',');
+    return !ures && (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string::npos));
+}
+
+// The mark x in millionths, rounded to the nearest, within +-2^58: exactly, from its bits.
 std::int64_t Milliomodok(float x)
 {
     std::int64_t d = 0;
@@ -273,7 +285,7 @@ std::int64_t Milliomodok(float x)
     const std::uint64_t m = mezo == 0 ? (b & 0x7FFFFFu) : ((b & 0x7FFFFFu) | 0x800000u);
     int e = mezo == 0 ? -149 : mezo - 150; // x = m * 2^e
     std::uint64_t v = m * 1000000;         // below 2^44
-    constexpr std::uint64_t hatar = std::uint64_t{1} << 60;
+    constexpr std::uint64_t hatar = std::uint64_t{1} << 58;
     for (; e > 0 && v < hatar; e--) {
         v <<= 1;
     }
@@ -352,8 +364,8 @@ std::size_t NevVege(const std::string& t, std::size_t szokasos)
     return t.size();
 }
 
-// The number of marks that more than half of the lines with marks have, when there are three
-// such lines or more; 0 otherwise.
+// The number of marks that three quarters of the lines with marks have, or more, when there are
+// four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one.
 std::size_t Szokasos(const std::vector<Sor>& sorok)
 {
     std::map<std::size_t, std::size_t> darab;
@@ -365,7 +377,7 @@ std::size_t Szokasos(const std::vector<Sor>& sorok)
         }
     }
     for (const auto& [n, db] : darab) {
-        if (pontos >= 3 && 2 * db > pontos) {
+        if (pontos >= 4 && 4 * db >= 3 * pontos) {
             return n;
         }
     }
@@ -393,7 +405,7 @@ void SortNez(Sor& s, long versenyzo, std::size_t szokasos, std::vector<Eszrevete
         };
         const bool szamjegy_utana = std::any_of(t.begin() + static_cast<long>(s.megall), t.end(),
                                                 [](char c) { return c >= '0' && c <= '9'; });
-        if (s.pontok.empty() && s.szam == 1 && betu(t[s.megall])) {
+        if (s.pontok.empty() && s.szam == 1 && betu(t[s.megall]) && NevVege(t, 0) == t.size()) {
             ki.push_back(Uj(s.szam, s.megall + 1, Fajta::fejlec, versenyzo, {}));
         } else if (s.pontok.empty() && betu(t[s.megall]) && szamjegy_utana) {
             ki.push_back(Uj(s.szam, s.megall + 1, Fajta::nev, versenyzo,
@@ -430,6 +442,9 @@ void SortNez(Sor& s, long versenyzo, std::size_t szokasos, std::vector<Eszrevete
         s.jelzett = true;
     }
 }
+
+// How many marks a file needs for some to be far from the others: fewer say too little.
+constexpr std::size_t tukeyminimum = 20;
 
 // Findings about columns and counts, over the whole table.
 void TablatNez(std::vector<Sor>& sorok, const Hatarok& h, std::vector<Eszrevetel>& ki)
@@ -492,40 +507,56 @@ void TablatNez(std::vector<Sor>& sorok, const Hatarok& h, std::vector<Eszrevetel
     }
     // Marks far from the others: outside --min and --max, or Tukey's far-out fences of all
     // marks but start numbers and totals.
+    const bool osszegoszlop = osszegek >= 2 && 2 * osszegek > harmas;
+    const auto szamit = [&](const Sor& s, std::size_t j) {
+        return !s.jelzett && !(rajt && j == 0) &&
+               !(osszegoszlop && s.pontok.size() >= 3 && j + 1 == s.pontok.size());
+    };
     std::vector<std::int64_t> mind;
     for (const Sor& s : sorok) {
-        for (std::size_t j = rajt ? 1 : 0; j < s.pontok.size(); j++) {
-            if (!(osszegek >= 2 && 2 * osszegek > harmas && j + 1 == s.pontok.size() && j >= 2)) {
+        for (std::size_t j = 0; j < s.pontok.size(); j++) {
+            if (szamit(s, j)) {
                 mind.push_back(Milliomodok(s.pontok[j]));
             }
         }
     }
     std::sort(mind.begin(), mind.end());
-    const bool tukey = !h.van_also && !h.van_felso && mind.size() >= 4;
-    std::int64_t lent = 0;
+    // Tukey's far-out fences, Q1 - 3 IQR and Q3 + 3 IQR, with quartiles interpolated between
+    // the sorted marks, all four times over so that they stay whole millionths.
+    const bool tukey = !h.van_also && !h.van_felso && mind.size() >= tukeyminimum;
+    std::int64_t lent = 0; // four times the fences
     std::int64_t fent = 0;
     if (tukey) {
-        const std::int64_t q1 = mind[mind.size() / 4];
-        const std::int64_t q3 = mind[(3 * mind.size()) / 4];
-        lent = q1 - 3 * (q3 - q1);
-        fent = q3 + 3 * (q3 - q1);
+        const auto negyszer = [&](std::size_t negyed) {
+            const std::size_t hely = negyed * (mind.size() - 1);
+            const std::size_t i = hely / 4;
+            const std::int64_t tort = static_cast<std::int64_t>(hely % 4);
+            return 4 * mind[i] + (tort == 0 ? 0 : tort * (mind[i + 1] - mind[i]));
+        };
+        const std::int64_t q1 = negyszer(1);
+        const std::int64_t q3 = negyszer(3);
         if (q3 == q1) {
             return; // most marks equal: no spread to measure the others by
         }
+        lent = q1 - 3 * (q3 - q1);
+        fent = q3 + 3 * (q3 - q1);
     } else if (!h.van_also && !h.van_felso) {
         return;
     }
     for (std::size_t i = 0; i < sorok.size(); i++) {
         const Sor& s = sorok[i];
-        for (std::size_t j = rajt ? 1 : 0; j < s.pontok.size(); j++) {
+        for (std::size_t j = 0; j < s.pontok.size(); j++) {
+            if (!szamit(s, j)) {
+                continue;
+            }
             const float x = s.pontok[j];
             const std::string szoveg = s.szoveg.substr(s.kezdetek[j], s.vegek[j] - s.kezdetek[j]);
             const std::string v = std::to_string(i);
             if (tukey) {
-                const std::int64_t d = Milliomodok(x);
+                const std::int64_t d = 4 * Milliomodok(x);
                 if (d < lent || d > fent) {
                     ki.push_back(Uj(s.szam, s.kezdetek[j] + 1, Fajta::tavoli, static_cast<long>(i),
-                                    {v, szoveg, Tizedesen(lent), Tizedesen(fent)}));
+                                    {v, szoveg, Tizedesen(lent / 4), Tizedesen(fent / 4)}));
                 }
             } else if ((h.van_also && x < h.also) || (h.van_felso && x > h.felso)) {
                 ki.push_back(Uj(s.szam, s.kezdetek[j] + 1, Fajta::tartomanyon_kivul,
@@ -724,16 +755,6 @@ std::string Utf16bol(const std::string& b)
         Utf8ba(u, ki);
     }
     return ki;
-}
-
-// Whether the line's marks are separated by commas, as in a CSV file, not by blanks: then a
-// comma between digits is no decimal comma.
-bool VesszosCsv(const std::string& sor)
-{
-    const std::string t = Vagott(sor);
-    const bool ures = std::any_of(t.begin(), t.end(), Ures);
-    const auto vesszok = std::count(t.begin(), t.end(), ',');
-    return !ures && (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string::npos));
 }
 
 } // namespace

@@ -45,6 +45,12 @@ struct Eszrevetel {
     std::vector<std::string> adatok;
 };
 
+inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
+{
+    return a.sor == b.sor && a.oszlop == b.oszlop && a.fajta == b.fajta &&
+           a.versenyzo == b.versenyzo && a.adatok == b.adatok;
+}
+
 // The bounds that --min and --max give; without them, marks far from the others are found.
 struct Hatarok {
     bool van_also = false;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix as the README does, with
 # `cmake --install BUILD_DIR --strip --prefix PREFIX`, checks that exactly the documented files
-# are installed, and runs the installed program on the installed example, through the emulator
+# are installed, and runs the installed checker and program on the installed example, through the emulator
 # of a cross build if one is given; its output must be the worked example's, byte for byte.
 #
 # Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT [EMULATOR...]
@@ -17,11 +17,14 @@ cmake --install "$build" --strip --prefix "$prefix" >/dev/null || exit 1
 (cd "$prefix" && find . -type f | LC_ALL=C sort) >"$work/files"
 cat >"$work/expected" <<'LIST'
 ./bin/pontozas
+./bin/pontozas-ellenor
 ./share/doc/pontozas/README.md
 ./share/doc/pontozas/changelog.gz
 ./share/doc/pontozas/copyright
 ./share/doc/pontozas/examples/t2.txt
+./share/man/hu/man1/pontozas-ellenor.1.gz
 ./share/man/hu/man1/pontozas.1.gz
+./share/man/man1/pontozas-ellenor.1.gz
 ./share/man/man1/pontozas.1.gz
 LIST
 if ! diff "$work/expected" "$work/files"; then
@@ -29,6 +32,10 @@ if ! diff "$work/expected" "$work/files"; then
     exit 1
 fi
 cd "$prefix/share/doc/pontozas/examples" || exit 1
+"$@" "$prefix/bin/pontozas-ellenor" >/dev/null || {
+    echo "the installed checker finds something in the installed example"
+    exit 1
+}
 "$@" "$prefix/bin/pontozas" >"$work/stdout" || exit 1
 if ! cmp -s "$expected" "$work/stdout"; then
     echo "the installed program's output differs (expected, then actual):"

@@ -36,9 +36,11 @@ if [ "$check" = zip ]; then
     top=$(basename "$zip" .zip)
     (cd "$work" && cmake -E tar xf "$zip") || exit 1
     (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
-    printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-hu.txt ./pontozas.exe \
+    printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-ellenor-hu.txt \
+        ./pontozas-ellenor.exe ./pontozas-ellenor.txt ./pontozas-hu.txt ./pontozas.exe \
         ./pontozas.txt | diff - "$work/files" || fail "the zip holds other files than these under $top"
-    for text in LICENSE.txt README.txt pontozas-hu.txt pontozas.txt; do
+    for text in LICENSE.txt README.txt pontozas-ellenor-hu.txt pontozas-ellenor.txt \
+        pontozas-hu.txt pontozas.txt; do
         awk '!/\r$/ { bad = 1 } END { exit bad }' "$work/$top/$text" ||
             fail "$text has lines that do not end with CR LF"
     done
@@ -49,6 +51,8 @@ if [ "$check" = zip ]; then
     awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
     (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"
     cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
+    (cd "$work/$top/examples" && "$@" ../pontozas-ellenor.exe >"$work/stdout") ||
+        fail "the checker found something in the example: $(cat "$work/stdout")"
     exit 0
 fi
 if [ "$check" = tarball ]; then
@@ -72,6 +76,7 @@ policy)
 ./usr/ drwxr-xr-x root/root
 ./usr/bin/ drwxr-xr-x root/root
 ./usr/bin/pontozas -rwxr-xr-x root/root
+./usr/bin/pontozas-ellenor -rwxr-xr-x root/root
 ./usr/share/ drwxr-xr-x root/root
 ./usr/share/doc/ drwxr-xr-x root/root
 ./usr/share/doc/pontozas/ drwxr-xr-x root/root
@@ -83,8 +88,10 @@ policy)
 ./usr/share/man/ drwxr-xr-x root/root
 ./usr/share/man/hu/ drwxr-xr-x root/root
 ./usr/share/man/hu/man1/ drwxr-xr-x root/root
+./usr/share/man/hu/man1/pontozas-ellenor.1.gz -rw-r--r-- root/root
 ./usr/share/man/hu/man1/pontozas.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/ drwxr-xr-x root/root
+./usr/share/man/man1/pontozas-ellenor.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/pontozas.1.gz -rw-r--r-- root/root
 LIST
     LC_ALL=C sort "$work/contents" | diff "$work/expected" - || fail "the package holds other files"
@@ -93,9 +100,12 @@ Priority: optional" ] || fail "Section or Priority is wrong"
     dpkg-deb -f "$deb" Depends | grep -q '^libc6 (>= ' || fail "Depends does not name libc6"
     dpkg-deb -x "$deb" "$work/root" && dpkg-deb -e "$deb" "$work/control" || exit 1
     (cd "$work/root" && md5sum --quiet -c "$work/control/md5sums") || fail "md5sums do not match"
-    file "$work/root/usr/bin/pontozas" | grep -q ', stripped' || fail "the program is not stripped"
+    for program in pontozas pontozas-ellenor; do
+        file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+    done
     # gzip -9n: no file name and no time in the header, so rebuilding gives the same bytes.
     for gz in usr/share/man/man1/pontozas.1.gz usr/share/man/hu/man1/pontozas.1.gz \
+        usr/share/man/man1/pontozas-ellenor.1.gz usr/share/man/hu/man1/pontozas-ellenor.1.gz \
         usr/share/doc/pontozas/changelog.gz; do
         [ "$(od -An -tx1 -N8 "$work/root/$gz" | tr -d ' ')" = 1f8b080000000000 ] ||
             fail "$gz holds a name or a time"
@@ -110,8 +120,10 @@ example)
     ;;
 manpage)
     dpkg-deb -x "$deb" "$work/root" || exit 1
-    sh "$arg" "$work/root/usr/share/man/man1/pontozas.1.gz" &&
-        sh "$arg" "$work/root/usr/share/man/hu/man1/pontozas.1.gz"
+    for page in man1/pontozas.1.gz hu/man1/pontozas.1.gz man1/pontozas-ellenor.1.gz \
+        hu/man1/pontozas-ellenor.1.gz; do
+        sh "$arg" "$work/root/usr/share/man/$page" || exit 1
+    done
     ;;
 tarball)
     mkdir "$work/tar" && tar -xzf "$tarball" -C "$work/tar" || exit 1

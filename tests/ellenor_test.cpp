@@ -1,0 +1,299 @@
+#include "ellenor.h"
+
+#include "helpers.h"
+#include "inputoutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Findings are shown by their messages when a test fails.
+void PrintTo(const Eszrevetel& e, std::ostream* os)
+{
+    *os << e.sor << ":" << e.oszlop << ": " << Uzenet(e, Nyelv::angol);
+}
+
+namespace {
+
+using Table = std::vector<std::vector<float>>;
+using Hely = std::tuple<std::size_t, std::size_t, Fajta>; // line, column, kind
+
+std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = {})
+{
+    TempDir dir;
+    const std::string path = dir.Write("t2.txt", bytes);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"),
+                                                            &std::fclose);
+    std::size_t competitors = 0;
+    std::vector<Eszrevetel> findings;
+    EXPECT_TRUE(Ellenoriz(f.get(), h, competitors, findings));
+    return findings;
+}
+
+std::vector<Hely> PlacesOf(const std::vector<Eszrevetel>& findings)
+{
+    std::vector<Hely> places;
+    for (const Eszrevetel& e : findings) {
+        places.emplace_back(e.sor, e.oszlop, e.fajta);
+    }
+    return places;
+}
+
+Table RowsOf(const std::string& bytes)
+{
+    TempDir dir;
+    const std::string path = dir.Write("t2.txt", bytes);
+    Table t;
+    EXPECT_TRUE(AdatokFajlbol(path, t));
+    return t;
+}
+
+std::string Utf16le(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+struct CheckCase {
+    const char* what;
+    std::string bytes;
+    std::vector<Hely> places;
+    const char* words; // in the English message of the first finding
+};
+
+TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
+{
+    const CheckCase cases[] = {
+        {"decimal comma",
+         "9,1 9.5 9.6\n8 9 10\n7 8 9\n",
+         {{1, 2, Fajta::levagott}},
+         "only 9 and leaves \",1 9.5 9.6\" unread: a decimal comma"},
+        {"semicolon CSV", "7;8;9\n", {{1, 2, Fajta::levagott}}, "a semicolon"},
+        {"comma CSV", "7.5,8,9\n", {{1, 4, Fajta::levagott}}, "a comma between marks"},
+        {"letter O for a zero", "9.O 8 7\n", {{1, 3, Fajta::levagott}}, "a letter O"},
+        {"non-breaking space",
+         "8 9\xC2\xA0"
+         "10\n",
+         {{1, 4, Fajta::levagott}},
+         "a non-breaking space"},
+        {"a word after the marks", "8 9 10 absent\n", {{1, 8, Fajta::levagott}}, "a word or name"},
+        {"a number beyond the float range", "8 9 1e39\n", {{1, 5, Fajta::levagott}}, "cannot read"},
+        {"two marks glued by a sign",
+         "5-3 8 9\n",
+         {{1, 1, Fajta::tapadt}},
+         "\"5-3\" is read as 2 marks, 5 -3"},
+        {"two points", "9..9 8 7\n", {{1, 1, Fajta::tapadt}}, "\"9..9\" is read as 2 marks"},
+        {"a point too many", "1.2.3 4 5\n", {{1, 1, Fajta::tapadt}}, "as 2 marks, 1.2 .3"},
+        {"header line", "Judge1 Judge2 Judge3\n8 9 10\n", {{1, 1, Fajta::fejlec}}, "a header line"},
+        {"names in the first column",
+         "Anna 8 9 10\nKSI SE 2 9 9 9\nCili 7 8 9\n",
+         {{1, 1, Fajta::nev}, {2, 1, Fajta::nev}, {3, 1, Fajta::nev}},
+         "starts with a name (\"Anna\")"},
+        {"fewer than three marks", "8 9\n8 9 10\n", {{1, 0, Fajta::kevespont}}, "only 2 mark"},
+        {"a line of blanks", "8 9 10\n   \n9 9 9\n", {{2, 0, Fajta::szokozos}}, "only blanks"},
+        {"another number of marks",
+         "8 9 10\n8 9 10\n8 9 10 7\n8 9 10\n",
+         {{3, 0, Fajta::masszamu}},
+         "4 marks, where most competitors have 3"},
+        {"a mark far from the others",
+         "9.1 9.2 9.3 9.4\n9.5 9.6 98 9.8\n9.2 9.4 9.6 9.8\n9.1 9.3 9.5 9.7\n8.8 9 9.2 9.4\n",
+         {{2, 9, Fajta::tavoli}},
+         "the mark 98 lies far"},
+        {"start numbers",
+         "101 9 8 7\n102 9 8 7\n103 8 8 8\n",
+         {{1, 1, Fajta::rajtszam}},
+         "(101, 102, ...): start numbers"},
+        {"totals",
+         "9 8 7 24\n8 8 8 24\n7 7 7 21\n",
+         {{1, 7, Fajta::osszeg}},
+         "of 3 of 3 competitors"},
+        {"an empty line before the end",
+         "8 9 10\n\n9 9 9\n7 7 7\n",
+         {{2, 0, Fajta::uressor}},
+         "never reads the 2 line(s)"},
+        {"UTF-16", Utf16le("8 9 10\r\n"), {{1, 0, Fajta::utf16}}, "UTF-16"},
+        {"carriage returns alone", "8 9 10\r9 9 9\r", {{1, 0, Fajta::csakcr}}, "carriage"},
+        {"no line at all", "", {{1, 0, Fajta::ures}}, "no competitor"},
+        {"an empty first line", "\n", {{1, 0, Fajta::ures}}, "no competitor"},
+    };
+    for (const CheckCase& c : cases) {
+        const std::vector<Eszrevetel> findings = FindingsOf(c.bytes);
+        EXPECT_EQ(PlacesOf(findings), c.places)
+            << c.what << ": " << testing::PrintToString(findings);
+        if (!findings.empty()) {
+            EXPECT_NE(Uzenet(findings[0], Nyelv::angol).find(c.words), std::string::npos)
+                << c.what << ": " << Uzenet(findings[0], Nyelv::angol);
+        }
+    }
+}
+
+TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
+{
+    const char* const files[] = {
+        "8 9 10\n9 9.5 10\n",
+        "\xEF\xBB\xBF"
+        "8 9 10\r\n9 9.5 10\r\n", // a byte-order mark and CR LF read right
+        "8 9 10\n-\n9 9 9\n",     // a lone - is a competitor without marks
+        "8 9 10\n9 9 9\n\n\n",    // empty lines at the end are never missed
+        "7.5\t8\t9\t8.5\n8 8.5 7 9 8\n6 9.5 8.5 8",
+        "10 10 10\n10 10 10\n10 10 9\n10 10 10\n", // equal marks have no spread to be far from
+    };
+    for (const char* bytes : files) {
+        EXPECT_EQ(FindingsOf(bytes), std::vector<Eszrevetel>{}) << bytes;
+    }
+}
+
+TEST(Ellenoriz, TakesBoundsFromMinAndMax)
+{
+    Hatarok h;
+    h.van_also = h.van_felso = true;
+    h.also = 0;
+    h.felso = 10;
+    h.also_szoveg = "0";
+    h.felso_szoveg = "10";
+    const std::vector<Eszrevetel> findings = FindingsOf("8 9 11\n-1 9 9\n8 9 10\n", h);
+    EXPECT_EQ(PlacesOf(findings), (std::vector<Hely>{{1, 5, Fajta::tartomanyon_kivul},
+                                                     {2, 1, Fajta::tartomanyon_kivul}}));
+    EXPECT_EQ(
+        Uzenet(findings[0], Nyelv::angol),
+        "competitor 0: the mark 11 lies outside 0 to 10: a typing error, such as 98 for 9.8?");
+    EXPECT_EQ(Uzenet(findings[0], Nyelv::magyar),
+              "0. versenyző: a 11 bírói pont kívül esik a 0–10 tartományon: elírás, például 9.8 "
+              "helyett 98?");
+}
+
+TEST(Uzenet, SaysEveryFindingInBothLanguages)
+{
+    const std::string files[] = {
+        "Judge1 Judge2\nAnna 8 9 10\n9,1 5-3 8\n8 9 x\n   \n8\n8 9 10 10\n8 9 10\n8 9 10\n"
+        "8 9 10\n8 9 100\n\n7 7 7\n",
+        "101 9 8 7\n102 9 8 7\n103 8 8 8\n",
+        "9 8 7 24\n8 8 8 24\n7 7 7 21\n",
+        Utf16le("8 9 10\r\n"),
+        "8 9 10\r9 9 9\r",
+        ""};
+    for (const std::string& bytes : files) {
+        for (const Eszrevetel& e : FindingsOf(bytes)) {
+            const std::string english = Uzenet(e, Nyelv::angol);
+            const std::string hungarian = Uzenet(e, Nyelv::magyar);
+            EXPECT_EQ(english.find('{'), std::string::npos) << english;
+            EXPECT_EQ(hungarian.find('{'), std::string::npos) << hungarian;
+            for (char c : english) {
+                ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "plain ASCII: " << english;
+            }
+            if (e.versenyzo >= 0) {
+                EXPECT_EQ(hungarian.rfind(std::to_string(e.versenyzo) + ". versenyző: ", 0), 0u)
+                    << hungarian;
+                EXPECT_EQ(english.rfind("competitor " + std::to_string(e.versenyzo) + ": ", 0), 0u)
+                    << english;
+            }
+        }
+    }
+    // The article before a number follows how it is read aloud.
+    Hatarok h;
+    h.van_felso = true;
+    h.felso = 4;
+    h.felso_szoveg = "4";
+    const std::vector<Eszrevetel> findings = FindingsOf("5 1 1000 10\n", h);
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_NE(Uzenet(findings[0], Nyelv::magyar).find(" az 5 bírói pont"), std::string::npos);
+    EXPECT_NE(Uzenet(findings[1], Nyelv::magyar).find(" az 1000 bírói pont"), std::string::npos);
+    EXPECT_NE(Uzenet(findings[2], Nyelv::magyar).find(" a 10 bírói pont"), std::string::npos);
+}
+
+struct MendCase {
+    const char* what;
+    std::string bytes;
+    std::string mended;
+};
+
+TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
+{
+    const MendCase cases[] = {
+        {"a right file", "8 9 10\n9 9.5 10\n", "8 9 10\n9 9.5 10\n"},
+        {"CR LF and a byte-order mark",
+         "\xEF\xBB\xBF"
+         "8 9 10\r\n9 9 9\r\n",
+         "\xEF\xBB\xBF"
+         "8 9 10\r\n9 9 9\r\n"},
+        {"a blank line keeps every number", "8 9 10\n   \n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
+        {"an empty line keeps every number", "8 9 10\n\n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
+        {"an empty line of CR LF", "8 9 10\r\n\r\n9 9 9\r\n", "8 9 10\r\n-\r\n9 9 9\r\n"},
+        {"empty lines at the end stay", "8 9 10\n\n\n", "8 9 10\n\n\n"},
+        {"carriage returns alone", "8 9 10\r9 9.5 10\r", "8 9 10\n9 9.5 10\n"},
+        {"decimal commas", "9,1 9,5 9\n", "9.1 9.5 9\n"},
+        {"a semicolon CSV with decimal commas", "7,5;8;9\n8;8,5;9\n", "7.5 8 9\n8 8.5 9\n"},
+        {"a comma CSV is no decimal comma", "7.5,8,9\n8,9,10\n", "7.5,8,9\n8,9,10\n"},
+        {"Excel's Unicode text", Utf16le("8,5\t9\t7,5\r\n9\t9,5\t8\r\n\r\n7\t8\t9\r\n"),
+         "8.5\t9\t7.5\r\n9\t9.5\t8\r\n-\r\n7\t8\t9\r\n"},
+    };
+    for (const MendCase& c : cases) {
+        std::vector<Javitas> mendings;
+        const std::string mended = Javitott(c.bytes, mendings);
+        EXPECT_EQ(mended, c.mended) << c.what;
+        EXPECT_EQ(mendings.empty(), mended == c.bytes) << c.what;
+        // What the scorer reads from the mended file is what was meant, and no finding is left
+        // where every mistake was one that --fix mends.
+        EXPECT_EQ(RowsOf(mended), RowsOf(c.mended)) << c.what;
+        if (std::string(c.what) != "a comma CSV is no decimal comma") {
+            EXPECT_TRUE(FindingsOf(mended).empty()) << c.what;
+        }
+        for (const Javitas& j : mendings) {
+            EXPECT_FALSE(Leiras(j, Nyelv::angol).empty());
+            EXPECT_FALSE(Leiras(j, Nyelv::magyar).empty());
+        }
+    }
+}
+
+void SetVariable(const char* name, const char* value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value);
+#else
+    if (*value == '\0') {
+        unsetenv(name);
+    } else {
+        setenv(name, value, 1);
+    }
+#endif
+}
+
+TEST(NyelvKornyezetbol, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSet)
+{
+    struct LanguageCase {
+        const char* lc_all;
+        const char* lc_messages;
+        const char* lang;
+        Nyelv nyelv;
+    };
+    const LanguageCase cases[] = {
+        {"hu_HU.UTF-8", "", "", Nyelv::magyar},
+        {"", "hu_HU.UTF-8", "en_US.UTF-8", Nyelv::magyar},
+        {"", "", "hu", Nyelv::magyar},
+        {"C", "", "hu_HU.UTF-8", Nyelv::angol}, // the C locale asks for plain English
+        {"", "en_GB.UTF-8", "hu_HU.UTF-8", Nyelv::angol},
+        {"de_DE.UTF-8", "", "", Nyelv::angol},
+    };
+    for (const LanguageCase& c : cases) {
+        SetVariable("LC_ALL", c.lc_all);
+        SetVariable("LC_MESSAGES", c.lc_messages);
+        SetVariable("LANG", c.lang);
+        EXPECT_EQ(NyelvKornyezetbol(), c.nyelv)
+            << c.lc_all << "|" << c.lc_messages << "|" << c.lang;
+    }
+    SetVariable("LC_ALL", "");
+    SetVariable("LC_MESSAGES", "");
+    SetVariable("LANG", "");
+}
+
+} // namespace
