@@ -1,18 +1,21 @@
 // libFuzzer target: every input is a mark file. It is read, listed and judged as the program
 // does, and the captured output is checked against the rows that a separate reading of the same
-// bytes gives, and the scores against exact arithmetic. Any failed check aborts, so libFuzzer keeps
-// the input.
+// bytes gives, and the scores against exact arithmetic. The checker runs on it and on its mended
+// copy. Any failed check aborts, so libFuzzer keeps the input.
+#include "ellenor.h"
 #include "exact.h"
 #include "helpers.h"
 #include "inputoutput.h"
 #include "todo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +158,51 @@ void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
     Check(line == listed, "the winners line does not list the winners");
 }
 
+// The checker on the file fname of the given bytes: its findings name lines that exist, its
+// messages are whole in both languages, and where it finds nothing the scorer reads every line
+// of the table in full and no line after it.
+void CheckChecker(const std::string& fname, const std::string& bytes)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fname.c_str(), "rb"),
+                                                            &std::fclose);
+    std::size_t competitors = 0;
+    std::vector<Eszrevetel> findings;
+    Check(f && Ellenoriz(f.get(), Hatarok{}, competitors, findings), "the checker failed");
+    const std::vector<std::string> lines = Split(bytes, '\n');
+    const std::size_t count =
+        std::max<std::size_t>(1, lines.size() - (lines.back().empty() ? 1 : 0));
+    for (const Eszrevetel& e : findings) {
+        Check(e.sor >= 1 && e.sor <= count, "a finding names a line that does not exist");
+        Check(!Uzenet(e, Nyelv::angol).empty() && !Uzenet(e, Nyelv::magyar).empty(),
+              "a finding has no message");
+    }
+    if (!findings.empty()) {
+        return;
+    }
+    bool table = true;
+    for (std::size_t k = 0; k < lines.size(); k++) {
+        std::string line = lines[k];
+        if (k == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+            line.erase(0, 3);
+        }
+        if (!line.empty() && line.back() == '\r' && k + 1 < lines.size()) {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            table = false;
+            continue;
+        }
+        // A lone - is a competitor without marks on purpose.
+        const std::size_t first = line.find_first_not_of(" \t\v\f\r");
+        const bool dash = first != std::string::npos && line[first] == '-' &&
+                          line.find_first_not_of(" \t\v\f\r", first + 1) == std::string::npos;
+        std::vector<float> row;
+        Check(!table || dash || Sorbontas(line, row) == line.size(),
+              "the checker found nothing in a line the scorer does not read in full");
+        Check(table || k + 1 == lines.size(), "the checker found nothing after an empty line");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -180,5 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(lines[t.size()] == "A nyertesek:", "the heading is missing");
     CheckWinners(t, v, v.empty() ? "" : lines[t.size() + 1]);
     Check(lines.back().empty(), "the output does not end with a line feed");
+
+    CheckChecker(fname, bytes);
+    std::vector<Javitas> mendings;
+    const std::string mended = Javitott(bytes, mendings);
+    CheckChecker(dir.Write("fixed.txt", mended), mended);
     return 0;
 }

@@ -40,16 +40,32 @@ printf 'Judge1 Judge2 Judge3\n8 9 10\n7 8 9\n' >t2.txt
 printf '8 9 10\n7 8 9\n' >right.txt
 check "header line" "sed 1d t2.txt > fixed.txt"
 
-printf 'Kiss Anna 8 9 10\nNagy-Kov\303\241cs \303\211va -1 .5 7\nT\303\263th\t6 7 8\n' >t2.txt
-printf '8 9 10\n-1 .5 7\n6 7 8\n' >right.txt
-check "names" "sed 's/^[^0-9]*[[:space:]]//' t2.txt > fixed.txt"
+printf 'Kiss Anna 8 9 10\nNagy-Kov\303\241cs \303\211va -1 .5 7\nT\303\263th\t6 7 8\nKSI SE 2 8 9 10\n' >t2.txt
+printf '8 9 10\n-1 .5 7\n6 7 8\n8 9 10\n' >right.txt
+check "names" "awk -v n=3 '{ s = \$(NF - n + 1); for (i = NF - n + 2; i <= NF; i++) s = s \" \" \$i; print s }' t2.txt > fixed.txt"
 
+# Empty and blank lines become a lone -, so that no competitor's number changes.
 printf '8 9 10\n\n7 8 9\n   \n6 7 8\r\n\r\n5 6 7\n' >t2.txt
-printf '8 9 10\n7 8 9\n6 7 8\r\n5 6 7\n' >right.txt
-check "empty lines" "sed '/^[[:space:]]*$/d' t2.txt > fixed.txt"
+printf '8 9 10\n-\n7 8 9\n-\n6 7 8\r\n-\n5 6 7\n' >right.txt
+check "empty lines" "sed 's/^[[:space:]]*\$/-/' t2.txt > fixed.txt"
 
+# Carriage returns alone are mended only where file(1) says so, and never in a CR LF file.
 printf '8 9 10\r7 8 9\r' >t2.txt
 printf '8 9 10\n7 8 9\n' >right.txt
+if command -v file >/dev/null 2>&1; then
+    file t2.txt | grep -q 'with CR line terminators' ||
+        { echo "CR line ends: file does not say: with CR line terminators"; failed=1; }
+    printf '8 9 10\r\n7 8 9\r\n' >crlf.txt
+    if file crlf.txt | grep -q 'with CR line terminators'; then
+        echo "CR line ends: file says so of a CR LF file too"
+        failed=1
+    fi
+fi
 check "CR line ends" "tr '\r' '\n' < t2.txt > fixed.txt"
+
+# Mendings chain: Excel's "Unicode text" is UTF-16 with decimal commas.
+printf '\377\376\067\000\054\000\065\000\011\000\070\000\011\000\071\000\015\000\012\000' >t2.txt
+printf '7.5\t8\t9\r\n' >right.txt
+check "UTF-16 with decimal commas" "iconv -f UTF-16 -t UTF-8 t2.txt | sed 's/\([0-9]\),\([0-9]\)/\1.\2/g' > fixed.txt"
 
 exit $failed
