@@ -209,11 +209,11 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
 void MatrixLista(std::vector<std::vector<float>>& t)
 {
     for (std::size_t i = 0; i < t.size(); i++) {
-        char pont[szamhossz + 2];
-        char* p = Ir(pont, Pontszam(static_cast<int>(i), t));
+        char pontszam[szamhossz + 2];
+        char* p = Ir(pontszam, Pontszam(static_cast<int>(i), t));
         *p++ = ':';
         *p++ = '\t';
-        std::cout.write(pont, p - pont);
+        std::cout.write(pontszam, p - pontszam);
         if (t[i].empty()) {
             std::cout << std::endl; // ValosvektorLista writes no line end for an empty row
         } else {

@@ -399,21 +399,11 @@ bool Jegyei(float x, std::uint32_t& c, int& e)
     char szoveg[32];
     const char* const vege =
         std::to_chars(szoveg, szoveg + sizeof szoveg, x, std::chars_format::scientific).ptr;
-    const char* p = szoveg;
-    const bool negativ = *p == '-';
-    p += negativ ? 1 : 0;
-    c = 0;
-    int tizedesek = -1; // the digits after the first
-    for (; *p != 'e'; p++) {
-        if (*p != '.') {
-            c = c * 10 + static_cast<std::uint32_t>(*p - '0');
-            tizedesek++;
-        }
-    }
-    p += p[1] == '+' ? 2 : 1;
-    std::from_chars(p, vege, e);
-    e -= tizedesek;
-    return negativ;
+    Tizedes d; // read as a mark is: nine digits at most, so eleje holds them all
+    TizedestOlvas(szoveg, vege, d);
+    c = static_cast<std::uint32_t>(d.eleje);
+    e = static_cast<int>(d.kitevo);
+    return d.negativ;
 }
 
 // Sets d to x's shortest decimal in units of 10^-tizedesek, 6 or 9, and returns true, when

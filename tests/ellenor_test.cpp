@@ -82,8 +82,7 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
         {"comma CSV", "7.5,8,9\n", {{1, 4, Fajta::levagott}}, "a comma between marks"},
         {"letter O for a zero", "9.O 8 7\n", {{1, 3, Fajta::levagott}}, "a letter O"},
         {"non-breaking space",
-         "8 9\xC2\xA0"
-         "10\n",
+         "8 9\302\24010\n",
          {{1, 4, Fajta::levagott}},
          "a non-breaking space"},
         {"a word after the marks", "8 9 10 absent\n", {{1, 8, Fajta::levagott}}, "a word or name"},
@@ -141,10 +140,9 @@ TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
 {
     const char* const files[] = {
         "8 9 10\n9 9.5 10\n",
-        "\xEF\xBB\xBF"
-        "8 9 10\r\n9 9.5 10\r\n", // a byte-order mark and CR LF read right
-        "8 9 10\n-\n9 9 9\n",     // a lone - is a competitor without marks
-        "8 9 10\n9 9 9\n\n\n",    // empty lines at the end are never missed
+        "\357\273\2778 9 10\r\n9 9.5 10\r\n", // a byte-order mark and CR LF read right
+        "8 9 10\n-\n9 9 9\n",                 // a lone - is a competitor without marks
+        "8 9 10\n9 9 9\n\n\n",                // empty lines at the end are never missed
         "7.5\t8\t9\t8.5\n8 8.5 7 9 8\n6 9.5 8.5 8",
         "10 10 10\n10 10 10\n10 10 9\n10 10 10\n", // equal marks have no spread to be far from
     };
@@ -221,11 +219,8 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
 {
     const MendCase cases[] = {
         {"a right file", "8 9 10\n9 9.5 10\n", "8 9 10\n9 9.5 10\n"},
-        {"CR LF and a byte-order mark",
-         "\xEF\xBB\xBF"
-         "8 9 10\r\n9 9 9\r\n",
-         "\xEF\xBB\xBF"
-         "8 9 10\r\n9 9 9\r\n"},
+        {"CR LF and a byte-order mark", "\357\273\2778 9 10\r\n9 9 9\r\n",
+         "\357\273\2778 9 10\r\n9 9 9\r\n"},
         {"a blank line keeps every number", "8 9 10\n   \n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
         {"an empty line keeps every number", "8 9 10\n\n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
         {"an empty line of CR LF", "8 9 10\r\n\r\n9 9 9\r\n", "8 9 10\r\n-\r\n9 9 9\r\n"},
