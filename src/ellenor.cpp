@@ -596,9 +596,9 @@ bool Ellenoriz(std::FILE* f, const Hatarok& h, std::size_t& versenyzok,
 {
     std::vector<Eszrevetel> ki;
     std::string bajtok;
-    char blokk[1 << 16];
-    for (std::size_t n; (n = std::fread(blokk, 1, sizeof blokk, f)) > 0;) {
-        bajtok.append(blokk, n);
+    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
+        bajtok.append(blokk.data(), n);
     }
     if (std::ferror(f)) {
         return false;

@@ -3,7 +3,9 @@
 #include "tizedes.h"
 
 #include <cstdio>
+#if !defined(__wasi__)
 #include <filesystem>
+#endif
 #include <iostream>
 #include <memory>
 #include <new>
@@ -158,10 +160,15 @@ int Ellenorzes(const std::string& nev, const Hatarok& h, Nyelv nyelv)
     return lista.empty() ? rendben : eszrevetelek;
 }
 
+// Whether the names a and b stand for the same file.
 bool Ugyanaz(const std::string& a, const std::string& b)
 {
+#if defined(__wasi__)
+    return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
+#else
     std::error_code hibakod;
     return a == b || std::filesystem::equivalent(a, b, hibakod);
+#endif
 }
 
 // --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
@@ -175,9 +182,9 @@ int Javit(const Parancs& p, Nyelv nyelv)
     std::string bajtok;
     {
         const Fajl be = Megnyit(p.fajl, "rb");
-        char blokk[1 << 16];
-        for (std::size_t n; be && (n = std::fread(blokk, 1, sizeof blokk, be.get())) > 0;) {
-            bajtok.append(blokk, n);
+        std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+        for (std::size_t n; be && (n = std::fread(blokk.data(), 1, blokk.size(), be.get())) > 0;) {
+            bajtok.append(blokk.data(), n);
         }
         if (!be || std::ferror(be.get())) {
             std::cerr << "pontozas-ellenor: "
@@ -206,37 +213,46 @@ int Javit(const Parancs& p, Nyelv nyelv)
     return Ellenorzes(p.javitott, p.hatarok, nyelv);
 }
 
+// The whole run: returns the exit status.
+int Futtat(int argc, char** argv, Nyelv nyelv)
+{
+    Parancs p;
+    const int allapot = Argumentumok(argc, argv, p, nyelv);
+    if (allapot != rendben) {
+        return allapot;
+    }
+    int eredmeny = rendben;
+    if (p.sugo) {
+        std::cout << Sugo(nyelv);
+    } else if (p.valtozat) {
+        std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
+    } else {
+        eredmeny = p.javitott.empty() ? Ellenorzes(p.fajl, p.hatarok, nyelv) : Javit(p, nyelv);
+    }
+    if (!std::cout.flush()) {
+        std::cerr << "pontozas-ellenor: "
+                  << (nyelv == Nyelv::magyar ? "a kimenet nem írható" : "cannot write the output")
+                  << '\n';
+        return hiba;
+    }
+    return eredmeny;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const Nyelv nyelv = NyelvKornyezetbol();
+#if defined(__cpp_exceptions)
     try {
-        Parancs p;
-        const int allapot = Argumentumok(argc, argv, p, nyelv);
-        if (allapot != rendben) {
-            return allapot;
-        }
-        int eredmeny = rendben;
-        if (p.sugo) {
-            std::cout << Sugo(nyelv);
-        } else if (p.valtozat) {
-            std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
-        } else {
-            eredmeny = p.javitott.empty() ? Ellenorzes(p.fajl, p.hatarok, nyelv) : Javit(p, nyelv);
-        }
-        if (!std::cout.flush()) {
-            std::cerr << "pontozas-ellenor: "
-                      << (nyelv == Nyelv::magyar ? "a kimenet nem írható"
-                                                 : "cannot write the output")
-                      << '\n';
-            return hiba;
-        }
-        return eredmeny;
+        return Futtat(argc, argv, nyelv);
     } catch (const std::bad_alloc&) {
         std::cerr << "pontozas-ellenor: "
                   << (nyelv == Nyelv::magyar ? "nincs elég memória" : "not enough memory") << '\n';
         return hiba;
     }
+#else
+    return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
+#endif
 }

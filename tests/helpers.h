@@ -2,7 +2,6 @@
 #ifndef PONTOZAS_TESTS_HELPERS_H
 #define PONTOZAS_TESTS_HELPERS_H
 
-#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -17,10 +16,10 @@ class TempDir {
 
     // Writes bytes, unchanged, to the file name inside the directory; returns its full path.
     std::string Write(const std::string& name, const std::string& bytes) const;
-    const std::filesystem::path& path() const { return path_; }
+    const std::string& path() const { return path_; }
 
   private:
-    std::filesystem::path path_;
+    std::string path_;
 };
 
 // Redirects std::cout and std::cerr into strings for the lifetime of the object.

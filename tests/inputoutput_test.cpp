@@ -308,8 +308,8 @@ TEST(AdatokFajlbol, AppendsAfterRowsAlreadyInTheTable)
 TEST(AdatokFajlbol, ReportsAFileThatCannotBeOpenedOrRead)
 {
     TempDir dir;
-    const std::string missing = (dir.path() / "nincs.txt").string();
-    const std::string directory = dir.path().string();
+    const std::string missing = dir.path() + "/nincs.txt";
+    const std::string directory = dir.path();
     for (const std::string& fname : {missing, directory}) {
         Table t{{1, 2, 3}};
         CapturedStreams streams;

@@ -5,8 +5,9 @@
 # Usage: run_case.sh PLATFORM CASE_DIR COMMAND...
 #
 # COMMAND is the program, after the emulator that runs it in a cross build (Wine for Windows).
-# PLATFORM is unix, or windows, where the program's text output ends its lines with CR LF: the
-# expected standard output and error are compared with every LF made CR LF.
+# PLATFORM is unix; windows, where the program's text output ends its lines with CR LF: the
+# expected standard output and error are compared with every LF made CR LF; or wasi, for
+# WebAssembly under node.
 #
 # A case folder holds:
 #   t2.txt      the mark file, copied as it is (a file, a directory or a symbolic link)
@@ -18,6 +19,7 @@
 #   stderr      the expected standard error
 #   status      the expected exit status, as a decimal number and a line feed
 #   skip-on-windows  optional: why the case means nothing on Windows, where it is skipped
+#   skip-on-wasi     optional: why the case means nothing under WASI, where it is skipped
 #   env         optional: NAME=VALUE lines set for the program; LC_ALL, LC_MESSAGES and LANG
 #               are unset otherwise, so that messages are in English
 #   memory-limit     optional: the program runs with its address space limited to that many
@@ -38,6 +40,10 @@ if [ -e "$case_dir/memory-limit" ]; then
         exit 77
     fi
     limit=$(cat "$case_dir/memory-limit")
+fi
+if [ "$platform" = wasi ] && [ -e "$case_dir/skip-on-wasi" ]; then
+    echo "skipped under WASI: $(cat "$case_dir/skip-on-wasi")"
+    exit 77
 fi
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT

@@ -1,0 +1,24 @@
+# Cross-builds for WebAssembly (wasm32-wasi) with Debian's clang-19 and its wasm32 C and C++
+# libraries, for the browser page. The programs built here run under node's WASI, which shows
+# them the working directory and nothing else. WASI has no C++ exceptions: they are left out.
+#
+# Usage: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/wasi.cmake ...
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+
+set(CMAKE_C_COMPILER clang-19)
+set(CMAKE_CXX_COMPILER clang++-19)
+set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# GoogleTest without exceptions, threads or the redirection of file descriptors, none of which
+# WASI has.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -DGTEST_HAS_STREAM_REDIRECTION=0")
+set(gtest_disable_pthreads ON CACHE BOOL "WASI has no threads")
+# A stack of 1 MiB, as the tests' own frames need more than wasm-ld's 64 KiB. Node 20's WASI
+# crashes at the exit of a program whose memory grew to tens of MiB, as on a million rows (its
+# output is whole by then): under node the programs start with 256 MiB, which the tests need.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=1048576 -Wl,--initial-memory=268435456")
+
+find_program(PONTOZAS_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PONTOZAS_NODE} --no-warnings
+    ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
