@@ -14,10 +14,8 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # WASI has.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -DGTEST_HAS_STREAM_REDIRECTION=0")
 set(gtest_disable_pthreads ON CACHE BOOL "WASI has no threads")
-# A stack of 1 MiB, as the tests' own frames need more than wasm-ld's 64 KiB. Node 20's WASI
-# crashes at the exit of a program whose memory grew to tens of MiB, as on a million rows (its
-# output is whole by then): under node the programs start with 256 MiB, which the tests need.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=1048576 -Wl,--initial-memory=268435456")
+# A stack of 1 MiB, as the tests' own frames need more than wasm-ld's 64 KiB.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-z,stack-size=1048576)
 
 find_program(PONTOZAS_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PONTOZAS_NODE} --no-warnings

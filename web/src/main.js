@@ -1,0 +1,293 @@
+// The page: takes a mark file (chosen, dropped or pasted), runs the scorer and the checker on it
+// in a Web Worker, and shows the scorer's output, a results table, a chart and the findings.
+import { handle } from './runner.js';
+import { TEXTS } from './texts.js';
+
+const $ = (id) => document.getElementById(id);
+const MOST_ROWS = 2000; // rows the table and the file view show; the output holds them all
+const MOST_BARS = 50; // competitors the chart shows, the best placed
+
+let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
+let bytes = null; // the mark file of the last run
+let output = ''; // the scorer's standard output of the last run
+let mended = null; // the checker's mended copy, when it mended something
+let worker = null;
+let busy = false;
+
+function t(key, ...args) {
+    const text = TEXTS[language][key];
+    return typeof text === 'function' ? text(...args) : text;
+}
+
+// Every element with data-t gets its text in the language, data-t-label its aria-label.
+function translate() {
+    document.documentElement.lang = language;
+    document.title = t('title');
+    for (const element of document.querySelectorAll('[data-t]')) {
+        element.textContent = t(element.dataset.t);
+    }
+    for (const element of document.querySelectorAll('[data-t-label]')) {
+        element.setAttribute('aria-label', t(element.dataset.tLabel));
+    }
+    $('nyelv').textContent = t('switch');
+    $('nyelv').lang = language === 'hu' ? 'en' : 'hu';
+}
+
+function status(text) {
+    $('allapot').textContent = text;
+}
+
+// Sends a message to the worker, or, where workers cannot start, handles it on the page.
+function send(message) {
+    if (worker) {
+        worker.postMessage(message);
+    } else {
+        handle(message, receive);
+    }
+}
+
+function start() {
+    const decode = (id) => Uint8Array.from(atob($(id).textContent.trim()), (c) => c.charCodeAt(0));
+    const modules = { kind: 'modules', pontozas: decode('pontozas-wasm'), ellenor: decode('ellenor-wasm') };
+    try {
+        const code = $('worker-code').textContent;
+        worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+        worker.onmessage = ({ data }) => receive(data);
+        worker.onerror = () => {
+            worker = null;
+            send(modules);
+        };
+    } catch {
+        worker = null;
+    }
+    send(modules);
+}
+
+function score(data) {
+    if (busy) {
+        return;
+    }
+    busy = true;
+    bytes = data;
+    $('kimenet').removeAttribute('data-kesz');
+    $('haladas').hidden = false;
+    status(t('running'));
+    send({ kind: 'score', bytes, language });
+}
+
+function receive(message) {
+    if (message.kind === 'ready') {
+        status(t('ready'));
+        $('futtat').disabled = false;
+    } else if (message.kind === 'scored') {
+        showOutput(message.scorer);
+    } else if (message.kind === 'checked') {
+        showFindings(message.findings, message.mended);
+        busy = false;
+        $('haladas').hidden = true;
+        $('kimenet').setAttribute('data-kesz', '');
+        status(t('done'));
+        $('eredmenyek-cim').focus();
+    }
+}
+
+const text = (data) => new TextDecoder('utf-8').decode(data);
+
+// The scorer's output: table lines "score:\tmark\tmark...", "A nyertesek:", the winners.
+function parse(out) {
+    const lines = out.split('\n');
+    const heading = lines.indexOf('A nyertesek:');
+    const rows = lines.slice(0, Math.max(heading, 0)).map((line, i) => {
+        const colon = line.indexOf(':\t');
+        const marks = line.slice(colon + 2);
+        return { number: i, score: line.slice(0, colon), marks: marks === '' ? [] : marks.split('\t') };
+    });
+    const winners = heading >= 0 && lines[heading + 1] ? lines[heading + 1].split('\t').map(Number) : [];
+    return { rows, winners };
+}
+
+// Standard competition ranking: the winners are first; the others follow by their printed
+// scores, after all the winners.
+function places(rows, winners) {
+    const first = new Set(winners);
+    const others = rows.filter((r) => r.score !== 'nan' && !first.has(r.number));
+    for (const row of rows) {
+        if (first.has(row.number)) {
+            row.place = 1;
+        } else if (row.score !== 'nan') {
+            const above = others.filter((o) => Number(o.score) > Number(row.score)).length;
+            row.place = first.size + above + 1;
+        }
+    }
+}
+
+// The positions of one lowest and one highest mark, which the score leaves out.
+function struck(marks) {
+    if (marks.length < 3) {
+        return new Set();
+    }
+    const values = marks.map(Number);
+    const low = values.indexOf(Math.min(...values));
+    let high = values.indexOf(Math.max(...values));
+    if (high === low) {
+        high = low === 0 ? 1 : 0;
+    }
+    return new Set([low, high]);
+}
+
+function showOutput(scorer) {
+    output = text(scorer.stdout);
+    $('kimenet').textContent = output;
+    const { rows, winners } = parse(text(scorer.stdout));
+    places(rows, winners);
+    const winning = new Set(winners);
+    $('nyertesek').textContent = winners.length ? t('winners', winners.join(', ')) : t('nowinner');
+    const body = $('eredmeny').tBodies[0];
+    body.replaceChildren();
+    for (const row of rows.slice(0, MOST_ROWS)) {
+        const tr = body.insertRow();
+        tr.dataset.versenyzo = String(row.number);
+        tr.dataset.helyezes = row.place ? String(row.place) : '';
+        tr.classList.toggle('nyertes', winning.has(row.number));
+        const cells = [row.place ?? '', row.number, row.number + 1];
+        for (const value of cells) {
+            tr.insertCell().textContent = String(value);
+        }
+        tr.insertCell().textContent = row.score === 'nan' ? t('noscore') : row.score;
+        const marks = tr.insertCell();
+        const out = struck(row.marks);
+        row.marks.forEach((mark, j) => {
+            const element = document.createElement(out.has(j) ? 's' : 'span');
+            element.textContent = mark;
+            marks.append(element, ' ');
+        });
+    }
+    $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
+    chart(rows, winning);
+    showLines();
+    $('eredmenyek').hidden = false;
+}
+
+function chart(rows, winning) {
+    const scored = rows.filter((r) => r.place).sort((a, b) => a.place - b.place).slice(0, MOST_BARS);
+    const svg = $('grafikon');
+    svg.replaceChildren();
+    const most = Math.max(...scored.map((r) => Math.abs(Number(r.score))), 1e-30);
+    const height = 22;
+    svg.setAttribute('viewBox', `0 0 400 ${Math.max(scored.length, 1) * height}`);
+    scored.forEach((row, k) => {
+        const ns = 'http://www.w3.org/2000/svg';
+        const bar = document.createElementNS(ns, 'rect');
+        bar.setAttribute('x', '60');
+        bar.setAttribute('y', String(k * height + 3));
+        bar.setAttribute('height', String(height - 6));
+        bar.setAttribute('width', String(Math.max(1, (Math.abs(Number(row.score)) / most) * 260)));
+        bar.setAttribute('class', winning.has(row.number) ? 'oszlop nyertes' : 'oszlop');
+        const label = document.createElementNS(ns, 'text');
+        label.setAttribute('x', '0');
+        label.setAttribute('y', String(k * height + 16));
+        label.textContent = `${row.number}.`;
+        const value = document.createElementNS(ns, 'text');
+        value.setAttribute('x', '330');
+        value.setAttribute('y', String(k * height + 16));
+        value.textContent = row.score;
+        svg.append(label, bar, value);
+    });
+}
+
+// The file's lines, so that each finding can link to its line.
+function showLines(extra = []) {
+    const list = $('sorok');
+    list.replaceChildren();
+    const lines = text(bytes).split('\n');
+    const shown = new Set(extra);
+    lines.forEach((line, k) => {
+        if (k < MOST_ROWS || shown.has(k + 1)) {
+            const item = document.createElement('li');
+            item.id = `sor-${k + 1}`;
+            item.value = k + 1;
+            item.textContent = line.replace(/\r$/, '');
+            list.append(item);
+        }
+    });
+}
+
+function showFindings(findings, mendedRun) {
+    const list = $('hibak');
+    list.replaceChildren();
+    const lines = text(findings.stdout).split('\n').filter((l) => l !== '');
+    const found = [];
+    for (const line of lines) {
+        const match = /^t2\.txt:(\d+):(?:(\d+):)? (.*)$/.exec(line);
+        if (!match) {
+            $('osszegzes').textContent = line.replace(/^t2\.txt: /, '');
+            continue;
+        }
+        const item = document.createElement('li');
+        item.dataset.sor = match[1];
+        const link = document.createElement('a');
+        link.href = `#sor-${match[1]}`;
+        link.textContent = t('line', match[1]);
+        item.append(link, ` ${match[3]}`);
+        list.append(item);
+        found.push(Number(match[1]));
+    }
+    showLines(found);
+    const fixed = mendedRun.files['fixed.txt'];
+    mended = fixed && text(mendedRun.stdout).includes(':') && !same(fixed, bytes) ? fixed : null;
+    $('javitott').hidden = mended === null;
+}
+
+function same(a, b) {
+    return a.length === b.length && a.every((x, k) => x === b[k]);
+}
+
+function download(name, data) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([data], { type: 'text/plain' }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+}
+
+function wire() {
+    $('fajl').addEventListener('change', async () => {
+        const file = $('fajl').files[0];
+        if (file) {
+            score(new Uint8Array(await file.arrayBuffer()));
+        }
+    });
+    const zone = $('bemenet');
+    zone.addEventListener('dragover', (event) => {
+        event.preventDefault();
+        zone.classList.add('huzas');
+    });
+    zone.addEventListener('dragleave', () => zone.classList.remove('huzas'));
+    zone.addEventListener('drop', async (event) => {
+        event.preventDefault();
+        zone.classList.remove('huzas');
+        const file = event.dataTransfer.files[0];
+        if (file) {
+            score(new Uint8Array(await file.arrayBuffer()));
+        }
+    });
+    $('futtat').addEventListener('click', () => score(new TextEncoder().encode($('szoveg').value)));
+    $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
+    $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
+    $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
+    $('nyelv').addEventListener('click', () => {
+        language = language === 'hu' ? 'en' : 'hu';
+        translate();
+        if (bytes && !busy) {
+            // The findings again in the new language; the scorer's output has no words to change.
+            busy = true;
+            $('kimenet').removeAttribute('data-kesz');
+            send({ kind: 'check', bytes, language });
+        }
+    });
+}
+
+translate();
+wire();
+start();

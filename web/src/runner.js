@@ -1,0 +1,59 @@
+// Runs the scorer and the checker, the native programs built for WebAssembly, on the bytes of a
+// mark file, as t2.txt in a file system of their own, and hands back what they wrote.
+import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
+
+const modules = {};
+
+// Runs one module with its arguments and environment on a folder holding t2.txt; returns its
+// exit status, standard output and error as bytes, and the folder's files afterwards.
+async function run(name, bytes, args, env) {
+    const out = [];
+    const err = [];
+    const folder = new PreopenDirectory('.', [['t2.txt', new File(bytes)]]);
+    const fds = [
+        new OpenFile(new File([])),
+        new ConsoleStdout((data) => out.push(data)),
+        new ConsoleStdout((data) => err.push(data)),
+        folder,
+    ];
+    const wasi = new WASI([name, ...args], env, fds);
+    const instance = await WebAssembly.instantiate(modules[name], {
+        wasi_snapshot_preview1: wasi.wasiImport,
+    });
+    const status = wasi.start(instance);
+    const files = {};
+    for (const [file, entry] of folder.dir.contents) {
+        files[file] = entry.data;
+    }
+    return { status, stdout: joined(out), stderr: joined(err), files };
+}
+
+function joined(parts) {
+    const all = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+    let at = 0;
+    for (const part of parts) {
+        all.set(part, at);
+        at += part.length;
+    }
+    return all;
+}
+
+// Handles one message of the page: the two modules' bytes first, then runs. A run of kind
+// 'score' runs the scorer and then the checker, one of kind 'check' (after the language changed)
+// the checker alone, in the language asked for. Each result goes to post.
+export async function handle(data, post) {
+    const { kind, bytes, language } = data;
+    if (kind === 'modules') {
+        modules.pontozas = await WebAssembly.compile(data.pontozas);
+        modules['pontozas-ellenor'] = await WebAssembly.compile(data.ellenor);
+        post({ kind: 'ready' });
+        return;
+    }
+    if (kind === 'score') {
+        post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
+    }
+    const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
+    const mended = await run('pontozas-ellenor', bytes, ['--fix', 'fixed.txt'], env);
+    const findings = await run('pontozas-ellenor', bytes, [], env);
+    post({ kind: 'checked', mended, findings });
+}

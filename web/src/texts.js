@@ -1,0 +1,85 @@
+// Every text of the page, in Hungarian and in English.
+export const TEXTS = {
+    hu: {
+        title: 'Pontozás – versenyeredmények',
+        heading: 'Pontozás',
+        intro:
+            'Válassza ki vagy húzza ide a bírói pontok t2.txt fájlját, vagy másolja be a pontokat. ' +
+            'A fájl a számítógépén marad: a lap semmit sem küld el sehová.',
+        choose: 'A t2.txt fájl kiválasztása',
+        paste: 'Vagy másolja be ide a pontokat, soronként egy versenyzőét:',
+        run: 'Kiértékelés',
+        switch: 'English',
+        loading: 'A program betöltése…',
+        ready: 'Kész a kiértékelésre.',
+        running: 'Számolás…',
+        done: 'Kész: lent az eredmény.',
+        results: 'Eredmény',
+        winners: (list) => `A nyertes versenyző(k) sorszáma: ${list}`,
+        nowinner: 'Egyetlen versenyzőnek sincs pontszáma, így nincs nyertes.',
+        table: 'A versenyzők helyezése és pontszáma',
+        place: 'Helyezés',
+        competitor: 'Versenyző',
+        lineheader: 'Sor',
+        score: 'Pontszám',
+        marks: 'Bírói pontok (áthúzva a kihagyott legalacsonyabb és legmagasabb)',
+        noscore: 'nincs pontszám',
+        more: (shown, all) => `A táblázat az első ${shown} versenyzőt mutatja a ${all} közül; a kimenet mindet tartalmazza.`,
+        chart: 'A pontszámok grafikonja (a legjobb helyezettek)',
+        findings: 'Az ellenőrzés észrevételei',
+        line: (n) => `${n}. sor:`,
+        mended: 'A javított fájl letöltése',
+        file: 'A fájl sorai',
+        output: 'A program kimenete',
+        copy: 'Másolás',
+        download: 'Letöltés (eredmeny.txt)',
+        about: 'A lapról',
+        abouttext:
+            'A lap a pontozas és a pontozas-ellenor program WebAssembly-változatát futtatja a ' +
+            'böngészőben, ugyanazzal a kimenettel, mint a telepített programok. A helyezések az ' +
+            'elsőn túl a kiírt pontszámokat követik. Licencek: pontozas – MIT; ' +
+            '@bjorn3/browser_wasi_shim – MIT vagy Apache-2.0; esbuild (a lap összeállításához) – MIT.',
+        places: 'A helyezéseket a program kiírt pontszámai adják.',
+    },
+    en: {
+        title: 'Pontozás – contest results',
+        heading: 'Pontozás',
+        intro:
+            'Choose or drop the t2.txt file of the marks, or paste the marks. The file stays on your ' +
+            'computer: the page sends nothing anywhere.',
+        choose: 'Choose the t2.txt file',
+        paste: 'Or paste the marks here, one competitor per line:',
+        run: 'Score',
+        switch: 'Magyarul',
+        loading: 'Loading the program…',
+        ready: 'Ready to score.',
+        running: 'Scoring…',
+        done: 'Done: the results are below.',
+        results: 'Results',
+        winners: (list) => `Winning competitor number(s): ${list}`,
+        nowinner: 'No competitor has a score, so there is no winner.',
+        table: 'Each competitor’s place and score',
+        place: 'Place',
+        competitor: 'Competitor',
+        lineheader: 'Line',
+        score: 'Score',
+        marks: 'Marks (the lowest and highest left out are struck through)',
+        noscore: 'no score',
+        more: (shown, all) => `The table shows the first ${shown} of ${all} competitors; the output holds them all.`,
+        chart: 'Chart of the scores (the best placed)',
+        findings: 'What the check found',
+        line: (n) => `line ${n}:`,
+        mended: 'Download the mended file',
+        file: 'The lines of the file',
+        output: 'The scorer’s output',
+        copy: 'Copy',
+        download: 'Download (eredmeny.txt)',
+        about: 'About this page',
+        abouttext:
+            'The page runs the programs pontozas and pontozas-ellenor, built for WebAssembly, in the ' +
+            'browser, with the same output as the installed programs. Places after the first follow ' +
+            'the printed scores. Licences: pontozas – MIT; @bjorn3/browser_wasi_shim – MIT or ' +
+            'Apache-2.0; esbuild (to build the page) – MIT.',
+        places: 'The places come from the scores the program prints.',
+    },
+};

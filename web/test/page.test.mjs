@@ -1,0 +1,174 @@
+// Tests the page in headless Chromium, opened from disk as a user opens it: every end-to-end case
+// of the scorer whose t2.txt is a plain file gives its expected standard output in #kimenet; the
+// example's table, places and struck marks; the checker's findings on the mistakes file; both
+// languages; the download; and that the page asks for nothing outside itself. It writes a
+// screenshot of the example's results beside the build.
+//
+// Usage: node page.test.mjs PAGE.html E2E_DIR OUT_DIR [CHROMIUM]
+// Exits 77, skipped, without Chromium.
+import assert from 'node:assert/strict';
+import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [page, e2e, out, chromium] = process.argv.slice(2);
+if (!chromium || !existsSync(chromium)) {
+    console.log('skipped: no chromium (Debian package chromium)');
+    process.exit(77);
+}
+const url = pathToFileURL(page).href;
+const profile = mkdtempSync(join(tmpdir(), 'pontozas-chromium-'));
+const downloads = mkdtempSync(join(tmpdir(), 'pontozas-downloads-'));
+const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: [
+        '--disable-gpu',
+        '--disable-quic',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        // Chromium refuses to start as root inside its sandbox; users are not root.
+        ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    ],
+});
+let failures = 0;
+
+async function check(what, test) {
+    try {
+        await test();
+        console.log(`ok: ${what}`);
+    } catch (error) {
+        failures++;
+        console.log(`FAILED: ${what}\n${error.message}`);
+    }
+}
+
+// A fresh page in the language asked for, every request outside the page itself recorded.
+async function open(language = 'en') {
+    const tab = await browser.newPage();
+    const outside = [];
+    tab.on('request', (request) => {
+        const asked = request.url();
+        if (asked !== url && !asked.startsWith('blob:') && !asked.startsWith('data:')) {
+            outside.push(asked);
+        }
+    });
+    await tab.evaluateOnNewDocument((lang) => {
+        Object.defineProperty(navigator, 'language', { get: () => lang });
+    }, language);
+    await tab.goto(url);
+    await tab.waitForFunction(() => !document.getElementById('futtat').disabled);
+    return { tab, outside };
+}
+
+// Scores the file's bytes as a user who chose it; returns the page when the run has finished.
+async function score(tab, file) {
+    const input = await tab.$('#fajl');
+    await input.uploadFile(file);
+    await tab.waitForSelector('#kimenet[data-kesz]', { timeout: 120000 });
+}
+
+const text = (tab, selector) => tab.$eval(selector, (element) => element.textContent);
+
+await check('every end-to-end case gives its standard output', async () => {
+    const { tab } = await open();
+    const cases = join(e2e, 'cases');
+    let tried = 0;
+    for (const name of readdirSync(cases).sort()) {
+        const dir = join(cases, name);
+        const file = join(dir, 't2.txt');
+        const plain = existsSync(file) && lstatSync(file).isFile() && !existsSync(join(dir, 'prepare'));
+        if (!plain || !existsSync(join(dir, 'stdout'))) {
+            continue; // a directory, a symbolic link, or made or changed at test time
+        }
+        await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+        await score(tab, file);
+        assert.equal(await text(tab, '#kimenet'), readFileSync(join(dir, 'stdout'), 'utf8'), name);
+        tried++;
+    }
+    assert.ok(tried >= 10, `only ${tried} cases`);
+});
+
+await check('the example: table, places, struck marks, winners, chart', async () => {
+    const { tab, outside } = await open();
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    const rows = await tab.$$eval('#eredmeny tbody tr', (trs) =>
+        trs.map((tr) => ({
+            number: tr.dataset.versenyzo,
+            place: tr.dataset.helyezes,
+            winner: tr.classList.contains('nyertes'),
+            cells: [...tr.cells].map((td) => td.textContent.trim()),
+            struck: [...tr.querySelectorAll('s')].map((s) => s.textContent),
+        })),
+    );
+    assert.deepEqual(
+        rows.map((r) => [r.number, r.place, r.winner]),
+        [['0', '1', true], ['1', '3', false], ['2', '1', true]],
+    );
+    assert.deepEqual(rows[1].cells.slice(0, 4), ['3', '1', '2', '8.16667']);
+    assert.deepEqual(rows[0].struck, ['7.5', '9']);
+    assert.deepEqual(rows[1].struck, ['7', '9']);
+    assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
+    assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
+    await tab.setViewport({ width: 900, height: 900 });
+    await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
+    await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
+    assert.deepEqual(outside, []);
+});
+
+await check('the checker: findings by line, linked, and the mended file', async () => {
+    const { tab, outside } = await open();
+    await score(tab, join(e2e, 'ellenor', 'mistakes', 't2.txt'));
+    const findings = await tab.$$eval('#hibak li', (items) =>
+        items.map((li) => [li.dataset.sor, li.querySelector('a').getAttribute('href')]),
+    );
+    const expected = readFileSync(join(e2e, 'ellenor', 'mistakes', 'stdout'), 'utf8')
+        .split('\n')
+        .map((line) => /^t2\.txt:(\d+):/.exec(line))
+        .filter(Boolean)
+        .map((match) => [match[1], `#sor-${match[1]}`]);
+    assert.deepEqual(findings, expected);
+    for (const [, target] of findings) {
+        assert.ok(await tab.$(target), `no line ${target}`);
+    }
+    assert.equal(await tab.$eval('#javitott', (b) => b.hidden), false);
+    assert.deepEqual(outside, []);
+});
+
+await check('both languages, and the switch between them', async () => {
+    const { tab } = await open('hu-HU');
+    assert.equal(await tab.$eval('html', (h) => h.lang), 'hu');
+    assert.equal(await text(tab, '#futtat'), 'Kiértékelés');
+    await score(tab, join(e2e, 'ellenor', 'mistakes', 't2.txt'));
+    assert.match(await text(tab, '#hibak li'), /versenyző/);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#nyelv');
+    assert.equal(await tab.$eval('html', (h) => h.lang), 'en');
+    assert.equal(await text(tab, '#futtat'), 'Score');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.match(await text(tab, '#hibak li'), /competitor/);
+});
+
+await check('the output downloads as eredmeny.txt', async () => {
+    const { tab } = await open();
+    const session = await tab.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    await tab.click('#letolt');
+    const saved = join(downloads, 'eredmeny.txt');
+    for (let k = 0; k < 100 && !existsSync(saved); k++) {
+        await new Promise((done) => setTimeout(done, 100));
+    }
+    assert.equal(readFileSync(saved, 'utf8'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
+});
+
+await browser.close();
+rmSync(profile, { recursive: true, force: true });
+rmSync(downloads, { recursive: true, force: true });
+process.exit(failures === 0 ? 0 : 1);
