@@ -46,7 +46,7 @@ if [ "$check" = zip ]; then
     done
     grep -q '^ *pontozas - score a judged competition' "$work/$top/pontozas.txt" ||
         fail "pontozas.txt does not hold the manual page's NAME line"
-    grep -q '^ *pontozas - pontozott verseny értékelése' "$work/$top/pontozas-hu.txt" ||
+    grep -q '^ *pontozas - pontozásos verseny kiértékelése' "$work/$top/pontozas-hu.txt" ||
         fail "pontozas-hu.txt does not hold the Hungarian manual page's NAME line"
     awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
     (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"

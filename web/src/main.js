@@ -234,7 +234,7 @@ function showFindings(findings, mendedRun) {
     }
     showLines(found);
     const fixed = mendedRun.files['fixed.txt'];
-    mended = fixed && text(mendedRun.stdout).includes(':') && !same(fixed, bytes) ? fixed : null;
+    mended = fixed && !same(fixed, bytes) ? fixed : null;
     $('javitott').hidden = mended === null;
 }
 
