@@ -16,7 +16,7 @@ async function run(name, bytes, args, env) {
         new ConsoleStdout((data) => err.push(data)),
         folder,
     ];
-    const wasi = new WASI([name, ...args], env, fds);
+    const wasi = new WASI([name, ...args], env, fds, { debug: false });
     const instance = await WebAssembly.instantiate(modules[name], {
         wasi_snapshot_preview1: wasi.wasiImport,
     });
