@@ -650,8 +650,9 @@ bool Ellenoriz(std::FILE* f, const Hatarok& h, std::size_t& versenyzok,
         eszrevetelek = ki;
         return true;
     }
+    const std::size_t szokasos = Szokasos(sorok);
     for (std::size_t i = 0; i < sorok.size(); i++) {
-        SortNez(sorok[i], static_cast<long>(i), Szokasos(sorok), ki);
+        SortNez(sorok[i], static_cast<long>(i), szokasos, ki);
     }
     if (tartalmas > 0) {
         ki.push_back(Uj(vegsor, 0, Fajta::uressor, -1, {std::to_string(utana)}));

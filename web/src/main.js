@@ -110,13 +110,29 @@ function parse(out) {
 // scores, after all the winners.
 function places(rows, winners) {
     const first = new Set(winners);
-    const others = rows.filter((r) => r.score !== 'nan' && !first.has(r.number));
+    // The others' scores, highest first: a row's place follows from how many stand above it.
+    const others = rows
+        .filter((r) => r.score !== 'nan' && !first.has(r.number))
+        .map((r) => Number(r.score))
+        .sort((a, b) => b - a);
+    const above = (score) => {
+        let low = 0;
+        let high = others.length;
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (others[middle] > score) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    };
     for (const row of rows) {
         if (first.has(row.number)) {
             row.place = 1;
         } else if (row.score !== 'nan') {
-            const above = others.filter((o) => Number(o.score) > Number(row.score)).length;
-            row.place = first.size + above + 1;
+            row.place = first.size + above(Number(row.score)) + 1;
         }
     }
 }

@@ -168,6 +168,31 @@ await check('the output downloads as eredmeny.txt', async () => {
     assert.equal(readFileSync(saved, 'utf8'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
 });
 
+// With PONTOZAS_WEB_BENCH=MARKGEN:PONTOZAS (the benchmark's generator and the native
+// program), the page's time on 100,000 and 1,000,000 rows of tenths beside the native
+// program's: from choosing the file to the finished output, the checker's run included.
+if (process.env.PONTOZAS_WEB_BENCH) {
+    const [markgen, native] = process.env.PONTOZAS_WEB_BENCH.split(':');
+    const { execFileSync } = await import('node:child_process');
+    const { writeFileSync } = await import('node:fs');
+    console.log('rows       page s   native s   page/native');
+    for (const rows of [100000, 1000000]) {
+        const dir = mkdtempSync(join(tmpdir(), 'pontozas-bench-'));
+        writeFileSync(join(dir, 't2.txt'), execFileSync(markgen, [String(rows), '1'], { maxBuffer: 1 << 30 }));
+        const begin = process.hrtime.bigint();
+        execFileSync(native, { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+        const nativeSeconds = Number(process.hrtime.bigint() - begin) / 1e9;
+        const { tab } = await open();
+        const started = Date.now();
+        await score(tab, join(dir, 't2.txt'));
+        const pageSeconds = (Date.now() - started) / 1000;
+        await tab.close();
+        rmSync(dir, { recursive: true, force: true });
+        const ratio = (pageSeconds / nativeSeconds).toFixed(1);
+        console.log(`${rows}   ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}`);
+    }
+}
+
 await browser.close();
 rmSync(profile, { recursive: true, force: true });
 rmSync(downloads, { recursive: true, force: true });
