@@ -12,6 +12,17 @@
 
 namespace {
 
+bool Szamjegy(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// An ASCII letter.
+bool Betu(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // Each message in English and in Hungarian; {0}, {1}, ... stand for the finding's details.
 struct Szovegpar {
     const char* angol;
@@ -151,13 +162,7 @@ bool VesszosCsv(const std::string& sor);
 
 Ok OkFelismer(const std::string& sor, std::size_t hol)
 {
-    const auto szamjegy = [&](std::size_t k) {
-        return k < sor.size() && sor[k] >= '0' && sor[k] <= '9';
-    };
-    const auto betu = [&](std::size_t k) {
-        const char c = k < sor.size() ? sor[k] : ' ';
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
+    const auto szamjegy = [&](std::size_t k) { return k < sor.size() && Szamjegy(sor[k]); };
     const char c = sor[hol];
     const bool elotte = hol > 0 && szamjegy(hol - 1);
     if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
@@ -182,7 +187,7 @@ Ok OkFelismer(const std::string& sor, std::size_t hol)
     std::size_t vege = hol;
     bool szo = false;
     for (; vege < sor.size() && !Ures(sor[vege]); vege++) {
-        szo = szo || betu(vege);
+        szo = szo || Betu(sor[vege]);
     }
     if (szo) {
         return Ok::szo;
@@ -202,7 +207,7 @@ std::string Nevelo(const std::string& szam)
         k++;
     }
     std::size_t n = 0;
-    while (k + n < szam.size() && szam[k + n] >= '0' && szam[k + n] <= '9') {
+    while (k + n < szam.size() && Szamjegy(szam[k + n])) {
         n++;
     }
     const bool az = n > 0 && (szam[k] == '5' || (szam[k] == '1' && n % 3 == 1));
@@ -214,7 +219,7 @@ std::string Kitolt(const char* sablon, const std::vector<std::string>& adatok)
 {
     std::string s;
     for (const char* p = sablon; *p != '\0'; p++) {
-        if (p[0] == '{' && p[1] >= '0' && p[1] <= '9' && p[2] == '}') {
+        if (p[0] == '{' && Szamjegy(p[1]) && p[2] == '}') {
             const std::size_t k = static_cast<std::size_t>(p[1] - '0');
             s += k < adatok.size() ? adatok[k] : "";
             p += 2;
@@ -399,12 +404,10 @@ void SortNez(Sor& s, long versenyzo, std::size_t szokasos, std::vector<Eszrevete
     }
     if (s.megall < t.size()) {
         const std::string maradek = Rovidit(t.substr(s.megall));
-        const auto betu = [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                   static_cast<unsigned char>(c) >= 0xC0;
-        };
-        const bool szamjegy_utana = std::any_of(t.begin() + static_cast<long>(s.megall), t.end(),
-                                                [](char c) { return c >= '0' && c <= '9'; });
+        // A name may start with an accented letter, whose first byte in UTF-8 is 0xC0 or above.
+        const auto betu = [](char c) { return Betu(c) || static_cast<unsigned char>(c) >= 0xC0; };
+        const bool szamjegy_utana =
+            std::any_of(t.begin() + static_cast<long>(s.megall), t.end(), Szamjegy);
         if (s.pontok.empty() && s.szam == 1 && betu(t[s.megall]) && NevVege(t, 0) == t.size()) {
             ki.push_back(Uj(s.szam, s.megall + 1, Fajta::fejlec, versenyzo, {}));
         } else if (s.pontok.empty() && betu(t[s.megall]) && szamjegy_utana) {
@@ -447,7 +450,8 @@ void SortNez(Sor& s, long versenyzo, std::size_t szokasos, std::vector<Eszrevete
 constexpr std::size_t tukeyminimum = 20;
 
 // Findings about columns and counts, over the whole table.
-void TablatNez(std::vector<Sor>& sorok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+void TablatNez(std::vector<Sor>& sorok, std::size_t szokasos, const Hatarok& h,
+               std::vector<Eszrevetel>& ki)
 {
     // Start numbers: the first marks rise by one, on three lines or more.
     std::vector<std::size_t> pontos; // the lines with marks
@@ -496,7 +500,6 @@ void TablatNez(std::vector<Sor>& sorok, const Hatarok& h, std::vector<Eszrevetel
                         {std::to_string(osszegek), std::to_string(harmas)}));
     }
     // Another number of marks than most competitors have.
-    const std::size_t szokasos = Szokasos(sorok);
     for (std::size_t i = 0; szokasos != 0 && i < sorok.size(); i++) {
         Sor& s = sorok[i];
         if (!s.jelzett && !s.pontok.empty() && s.pontok.size() != szokasos) {
@@ -591,20 +594,26 @@ Nyelv NyelvKornyezetbol()
     return Nyelv::angol;
 }
 
+bool Bajtok(std::FILE* f, std::string& bajtok)
+{
+    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
+        bajtok.append(blokk.data(), n);
+    }
+    return !std::ferror(f);
+}
+
 bool Ellenoriz(std::FILE* f, const Hatarok& h, std::size_t& versenyzok,
                std::vector<Eszrevetel>& eszrevetelek)
 {
     std::vector<Eszrevetel> ki;
     std::string bajtok;
-    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
-    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
-        bajtok.append(blokk.data(), n);
-    }
-    if (std::ferror(f)) {
+    if (!Bajtok(f, bajtok)) {
         return false;
     }
     versenyzok = 0;
-    const bool egesz_fajl = Utf16(bajtok) || CsakCr(bajtok);
+    const bool utf16 = Utf16(bajtok);
+    const bool egesz_fajl = utf16 || CsakCr(bajtok);
     // The lines as the scorer reads them, with its own functions, and the lines after the table.
     std::rewind(f);
     std::string puffer;
@@ -646,7 +655,7 @@ bool Ellenoriz(std::FILE* f, const Hatarok& h, std::size_t& versenyzok,
     versenyzok = sorok.size();
     if (egesz_fajl) {
         // The lines mean nothing until the whole file is mended.
-        ki.push_back(Uj(1, 0, Utf16(bajtok) ? Fajta::utf16 : Fajta::csakcr, -1, {}));
+        ki.push_back(Uj(1, 0, utf16 ? Fajta::utf16 : Fajta::csakcr, -1, {}));
         eszrevetelek = ki;
         return true;
     }
@@ -659,7 +668,7 @@ bool Ellenoriz(std::FILE* f, const Hatarok& h, std::size_t& versenyzok,
     } else if (sorok.empty()) {
         ki.push_back(Uj(1, 0, Fajta::ures, -1, {}));
     }
-    TablatNez(sorok, h, ki);
+    TablatNez(sorok, szokasos, h, ki);
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });
@@ -801,10 +810,7 @@ std::string Javitott(const std::string& bajtok, std::vector<Javitas>& javitasok)
         if (!VesszosCsv(tartalom)) {
             bool volt = false;
             for (std::size_t k = 1; k + 1 < tartalom.size(); k++) {
-                const auto szamjegy = [&](std::size_t j) {
-                    return tartalom[j] >= '0' && tartalom[j] <= '9';
-                };
-                if (tartalom[k] == ',' && szamjegy(k - 1) && szamjegy(k + 1)) {
+                if (tartalom[k] == ',' && Szamjegy(tartalom[k - 1]) && Szamjegy(tartalom[k + 1])) {
                     tartalom[k] = '.';
                     volt = true;
                 }

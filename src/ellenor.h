@@ -61,6 +61,9 @@ struct Hatarok {
     std::string felso_szoveg;
 };
 
+// Appends the bytes of f, from where it stands to its end, to bajtok; false on a read error.
+bool Bajtok(std::FILE* f, std::string& bajtok);
+
 // Checks the mark file f, opened for reading in binary mode from its start. Sets versenyzok to
 // the number of competitors the scorer reads and returns the findings, ordered by line and
 // column. Returns false, findings unset, on a read error.

@@ -182,11 +182,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
     std::string bajtok;
     {
         const Fajl be = Megnyit(p.fajl, "rb");
-        std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
-        for (std::size_t n; be && (n = std::fread(blokk.data(), 1, blokk.size(), be.get())) > 0;) {
-            bajtok.append(blokk.data(), n);
-        }
-        if (!be || std::ferror(be.get())) {
+        if (!be || !Bajtok(be.get(), bajtok)) {
             std::cerr << "pontozas-ellenor: "
                       << (nyelv == Nyelv::magyar ? "nem olvasható: " : "cannot read ") << p.fajl
                       << '\n';

@@ -3,8 +3,6 @@
 #include "tizedes.h"
 #include "todo.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>

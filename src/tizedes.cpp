@@ -44,6 +44,28 @@ float Lebego(std::uint32_t b)
     return x;
 }
 
+// The powers of ten that 64 bits hold.
+constexpr std::uint64_t tizesek[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000,
+                                     10000000000000000000u};
+
 int Bithossz(std::uint64_t q)
 {
 #if defined(__GNUC__)
@@ -411,7 +433,7 @@ bool Jegyei(float x, std::uint32_t& c, int& e)
 bool EgeszTizedes(float x, int tizedesek, std::int64_t& d)
 {
     if (RovidTizedes(x, d)) {
-        d *= tizedesek == 9 ? 1000 : 1;
+        d *= static_cast<std::int64_t>(tizesek[tizedesek - 6]); // millionths to the unit
         return true;
     }
     std::uint32_t c = 0;
@@ -517,28 +539,6 @@ std::uint32_t SzelesAtlag(const std::vector<float>& sor, float mi, float ma, boo
     const std::uint64_t q = Hanyados(a, b, jegybitek + 3, kitevo, maradek);
     return Kerekit(q, kitevo, maradek);
 }
-
-// The powers of ten that 64 bits hold.
-constexpr std::uint64_t tizesek[] = {1,
-                                     10,
-                                     100,
-                                     1000,
-                                     10000,
-                                     100000,
-                                     1000000,
-                                     10000000,
-                                     100000000,
-                                     1000000000,
-                                     10000000000,
-                                     100000000000,
-                                     1000000000000,
-                                     10000000000000,
-                                     100000000000000,
-                                     1000000000000000,
-                                     10000000000000000,
-                                     100000000000000000,
-                                     1000000000000000000,
-                                     10000000000000000000u};
 
 // Sets b to the bits of the nearest float to w * 10^k, w > 0, and returns true, where 64-bit
 // integers hold it exactly: a product, or a quotient of 26 bits or more and its remainder, as

@@ -180,8 +180,7 @@ function showOutput(scorer) {
     }
     $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
     chart(rows, winning);
-    showLines();
-    $('eredmenyek').hidden = false;
+    $('eredmenyek').hidden = false; // the file's lines follow with the findings
 }
 
 function chart(rows, winning) {
