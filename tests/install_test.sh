@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the build into a temporary prefix as the README does, with
 # `cmake --install BUILD_DIR --strip --prefix PREFIX`, checks that exactly the documented files
-# are installed, and runs the installed checker and program on the installed example, through the emulator
+# are installed (with the browser page if PAGE is ON), and runs the installed checker and program on the installed example, through the emulator
 # of a cross build if one is given; its output must be the worked example's, byte for byte.
 #
-# Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT [EMULATOR...]
+# Usage: install_test.sh BUILD_DIR EXPECTED_STDOUT PAGE [EMULATOR...]
 set -u
 build=$1
 expected=$2
-shift 2
+page=$3
+shift 3
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -27,6 +28,9 @@ cat >"$work/expected" <<'LIST'
 ./share/man/man1/pontozas-ellenor.1.gz
 ./share/man/man1/pontozas.1.gz
 LIST
+if [ "$page" = ON ]; then
+    echo ./share/pontozas/pontozas.html >>"$work/expected"
+fi
 if ! diff "$work/expected" "$work/files"; then
     echo "other files are installed (expected, then actual)"
     exit 1

@@ -15,7 +15,7 @@
 #   zip DIR EXPECTED EMULATOR...
 #                         the Windows zip holds the program, the example and the text files
 #                         README.txt, LICENSE.txt and the guides pontozas.txt and pontozas-hu.txt
-#                         with CR LF line ends, and the program run by EMULATOR on the example
+#                         with CR LF line ends, and the browser page pontozas.html, and the program run by EMULATOR on the example
 #                         writes EXPECTED with CR LF line ends
 set -u
 check=$1
@@ -38,7 +38,7 @@ if [ "$check" = zip ]; then
     (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
     printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-ellenor-hu.txt \
         ./pontozas-ellenor.exe ./pontozas-ellenor.txt ./pontozas-hu.txt ./pontozas.exe \
-        ./pontozas.txt | diff - "$work/files" || fail "the zip holds other files than these under $top"
+        ./pontozas.html ./pontozas.txt | diff - "$work/files" || fail "the zip holds other files than these under $top"
     for text in LICENSE.txt README.txt pontozas-ellenor-hu.txt pontozas-ellenor.txt \
         pontozas-hu.txt pontozas.txt; do
         awk '!/\r$/ { bad = 1 } END { exit bad }' "$work/$top/$text" ||
@@ -93,6 +93,8 @@ policy)
 ./usr/share/man/man1/ drwxr-xr-x root/root
 ./usr/share/man/man1/pontozas-ellenor.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/pontozas.1.gz -rw-r--r-- root/root
+./usr/share/pontozas/ drwxr-xr-x root/root
+./usr/share/pontozas/pontozas.html -rw-r--r-- root/root
 LIST
     LC_ALL=C sort "$work/contents" | diff "$work/expected" - || fail "the package holds other files"
     [ "$(dpkg-deb -f "$deb" Section Priority)" = "Section: utils

@@ -11,4 +11,4 @@ trap 'rm -rf "$work"' EXIT
 tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work" -xf - || exit 1
 cd "$work" || exit 1
 cmake --workflow --preset run >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
-sh tests/install_test.sh build/release "$expected"
+sh tests/install_test.sh build/release "$expected" OFF
