@@ -153,8 +153,10 @@ function struck(marks) {
 
 function showOutput(scorer) {
     output = text(scorer.stdout);
+    const { rows, winners } = parse(output);
+    // Laying out a long output takes the browser seconds: it stays folded until asked for.
+    $('kimenet-doboz').open = rows.length <= MOST_ROWS;
     $('kimenet').textContent = output;
-    const { rows, winners } = parse(text(scorer.stdout));
     places(rows, winners);
     const winning = new Set(winners);
     $('nyertesek').textContent = winners.length ? t('winners', winners.join(', ')) : t('nowinner');

@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -155,6 +155,19 @@ await check('both languages, and the switch between them', async () => {
     assert.match(await text(tab, '#hibak li'), /competitor/);
 });
 
+await check('a long file: the first 2,000 rows in the table, the whole output folded', async () => {
+    const { tab } = await open();
+    const rows = 2001;
+    await tab.$eval('#szoveg', (area, n) => (area.value = '1 2 3\n'.repeat(n)), rows);
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    const numbers = Array.from({ length: rows }, (_, k) => k).join('\t');
+    assert.equal(await text(tab, '#kimenet'), `${'2:\t1\t2\t3\n'.repeat(rows)}A nyertesek:\n${numbers}\n`);
+    assert.equal(await tab.$eval('#kimenet-doboz', (details) => details.open), false);
+    assert.equal(await tab.$$eval('#eredmeny tbody tr', (trs) => trs.length), 2000);
+    assert.match(await text(tab, '#tobb'), /2000 of 2001/);
+});
+
 await check('the output downloads as eredmeny.txt', async () => {
     const { tab } = await open();
     const session = await tab.createCDPSession();
@@ -172,7 +185,7 @@ await check('the output downloads as eredmeny.txt', async () => {
 // program), the page's time on 100,000 and 1,000,000 rows of tenths beside the native
 // program's: from choosing the file to the finished output, the checker's run included.
 if (process.env.PONTOZAS_WEB_BENCH) {
-    const [markgen, native] = process.env.PONTOZAS_WEB_BENCH.split(':');
+    const [markgen, native] = process.env.PONTOZAS_WEB_BENCH.split(':').map((p) => resolve(p));
     const { execFileSync } = await import('node:child_process');
     const { writeFileSync } = await import('node:fs');
     console.log('rows       page s   native s   page/native');
