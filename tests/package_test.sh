@@ -13,10 +13,11 @@
 #                         page test
 #   tarball DIR BUILD     the tarball holds what `cmake --install BUILD --strip` installs
 #   zip DIR EXPECTED EMULATOR...
-#                         the Windows zip holds the program, the example and the text files
-#                         README.txt, LICENSE.txt and the guides pontozas.txt and pontozas-hu.txt
-#                         with CR LF line ends, and the browser page pontozas.html, and the program run by EMULATOR on the example
-#                         writes EXPECTED with CR LF line ends
+#                         the Windows zip holds the programs, the browser page, the example
+#                         and the text files README.txt, LICENSE.txt and the guides
+#                         pontozas.txt and pontozas-hu.txt, each as Notepad shows it right and
+#                         the guides written for Windows; and the program run by EMULATOR on
+#                         the example writes EXPECTED with CR LF line ends
 set -u
 check=$1
 dir=$2
@@ -36,18 +37,32 @@ if [ "$check" = zip ]; then
     top=$(basename "$zip" .zip)
     (cd "$work" && cmake -E tar xf "$zip") || exit 1
     (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
-    printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-ellenor-hu.txt \
-        ./pontozas-ellenor.exe ./pontozas-ellenor.txt ./pontozas-hu.txt ./pontozas.exe \
-        ./pontozas.html ./pontozas.txt | diff - "$work/files" || fail "the zip holds other files than these under $top"
-    for text in LICENSE.txt README.txt pontozas-ellenor-hu.txt pontozas-ellenor.txt \
-        pontozas-hu.txt pontozas.txt; do
-        awk '!/\r$/ { bad = 1 } END { exit bad }' "$work/$top/$text" ||
+    printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-ellenor.exe \
+        ./pontozas-hu.txt ./pontozas.exe ./pontozas.html ./pontozas.txt |
+        diff - "$work/files" || fail "the zip holds other files than these under $top"
+    # Notepad of every Windows version shows them right: UTF-8 with a byte-order mark, CR LF,
+    # and lines of at most 78 characters (UTF-8 continuation bytes left out to count them).
+    for text in LICENSE.txt README.txt pontozas-hu.txt pontozas.txt; do
+        file=$work/$top/$text
+        [ "$(od -An -tx1 -N3 "$file" | tr -d ' ')" = efbbbf ] ||
+            fail "$text does not start with a UTF-8 byte-order mark"
+        awk '!/\r$/ { bad = 1 } END { exit bad }' "$file" ||
             fail "$text has lines that do not end with CR LF"
+        LC_ALL=C tr -d '\200-\277\r' <"$file" | awk 'NR > 1 && length > 78 { bad = 1 }
+            NR == 1 && length > 79 { bad = 1 } END { exit bad }' ||
+            fail "$text has lines longer than 78 characters"
     done
-    grep -q '^ *pontozas - score a judged competition' "$work/$top/pontozas.txt" ||
-        fail "pontozas.txt does not hold the manual page's NAME line"
-    grep -q '^ *pontozas - pontozásos verseny kiértékelése' "$work/$top/pontozas-hu.txt" ||
-        fail "pontozas-hu.txt does not hold the Hungarian manual page's NAME line"
+    # The guides are written for Windows: no manual page header, no hyphens that a
+    # terminal's rendering splits words with, no Unix command to mend the file.
+    for guide in pontozas.txt pontozas-hu.txt; do
+        file=$work/$top/$guide
+        ! grep -q 'PONTOZAS(1)' "$file" || fail "$guide holds a manual page header"
+        ! grep -q "$(printf '\342\200\220')" "$file" || fail "$guide holds U+2010 hyphens"
+        ! grep -qw 'sed' "$file" || fail "$guide tells the reader to run sed"
+        grep -q 'pontozas-ellenor --fix fixed.txt' "$file" ||
+            fail "$guide does not show the checker's mending"
+        grep -q 'pontozas.html' "$file" || fail "$guide does not name the browser page"
+    done
     awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
     (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"
     cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
