@@ -1,8 +1,11 @@
-# Run by cpack after it made a package: packs the tarball and the zip again from the staging
-# folder, because cpack's archives record the user who built them. The new ones hold the same
-# files with owner 0 (the tarball) or no owner (the zip), in name order, each with the time
-# SOURCE_DATE_EPOCH, compressed without a name or a time of their own: the same sources give
-# the same bytes, whoever builds them, where and when.
+# Run by cpack after it made a package, so that the same sources give the same bytes whoever
+# builds them, where, when and under what umask:
+# - the tarball and the zip are packed again from the staging folder, because cpack's archives
+#   record the user who built them: the new ones hold the same files with owner 0 (the
+#   tarball) or no owner (the zip), in name order, each with the time SOURCE_DATE_EPOCH,
+#   compressed without a name or a time of their own;
+# - the Debian package's three members are put in a new ar archive in deterministic mode
+#   (owner 0, mode 644, time 0), because cpack gives them the modes the umask leaves.
 get_filename_component(top ${CPACK_TEMPORARY_DIRECTORY} NAME)
 get_filename_component(staging ${CPACK_TEMPORARY_DIRECTORY} DIRECTORY)
 set(epoch $ENV{SOURCE_DATE_EPOCH})
@@ -22,6 +25,23 @@ elseif(CPACK_GENERATOR STREQUAL "ZIP")
         COMMAND env TZ=UTC zip -X -9 -q -@ ${CPACK_PACKAGE_FILES}
         WORKING_DIRECTORY ${staging}
         RESULTS_VARIABLE status)
+elseif(CPACK_GENERATOR STREQUAL "DEB")
+    set(members ${staging}/deb-members)
+    file(REMOVE_RECURSE ${members})
+    file(MAKE_DIRECTORY ${members})
+    execute_process(COMMAND ar t ${CPACK_PACKAGE_FILES} OUTPUT_VARIABLE order
+        RESULT_VARIABLE listed)
+    string(REGEX REPLACE "\n$" "" order "${order}")
+    string(REPLACE "\n" ";" order "${order}")
+    if(NOT listed EQUAL 0 OR NOT order MATCHES "^debian-binary;control\\.tar")
+        message(FATAL_ERROR "${CPACK_PACKAGE_FILES} does not look like a Debian package")
+    endif()
+    execute_process(COMMAND ar x ${CPACK_PACKAGE_FILES} WORKING_DIRECTORY ${members})
+    file(REMOVE ${CPACK_PACKAGE_FILES})
+    execute_process(COMMAND ar rcD ${CPACK_PACKAGE_FILES} ${order}
+        WORKING_DIRECTORY ${members}
+        RESULTS_VARIABLE status)
+    file(REMOVE_RECURSE ${members})
 else()
     return()
 endif()
