@@ -2,17 +2,15 @@
 # builds them, where, when and under what umask:
 # - the tarball and the zip are packed again from the staging folder, because cpack's archives
 #   record the user who built them: the new ones hold the same files with owner 0 (the
-#   tarball) or no owner (the zip), in name order, each with the time SOURCE_DATE_EPOCH,
-#   compressed without a name or a time of their own;
+#   tarball) or no owner (the zip), in name order, each with the time that
+#   cmake/cpack-staging.cmake gave it, compressed without a name or a time of their own;
 # - the Debian package's three members are put in a new ar archive in deterministic mode
 #   (owner 0, mode 644, time 0), because cpack gives them the modes the umask leaves.
 get_filename_component(top ${CPACK_TEMPORARY_DIRECTORY} NAME)
 get_filename_component(staging ${CPACK_TEMPORARY_DIRECTORY} DIRECTORY)
-set(epoch $ENV{SOURCE_DATE_EPOCH})
 if(CPACK_GENERATOR STREQUAL "TGZ")
     execute_process(
-        COMMAND tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
-                --mtime=@${epoch} -cf - ${top}
+        COMMAND tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner -cf - ${top}
         COMMAND gzip -9n
         WORKING_DIRECTORY ${staging}
         OUTPUT_FILE ${CPACK_PACKAGE_FILES}
