@@ -4,11 +4,15 @@
 // through (a write that fails, as on /dev/full, fails for the program too), and its exit status.
 // The program's own changes to the folder stay in memory.
 //
-// Usage: node wasi-run.mjs PROGRAM.wasm [ARGUMENT...]
+// Usage: node wasi-run.mjs NODE_MODULES PROGRAM.wasm [ARGUMENT...]
+// NODE_MODULES is the folder where npm installed web/'s packages.
 import { lstatSync, readdirSync, readFileSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
-import { ConsoleStdout, Directory, File, OpenFile, PreopenDirectory, WASI, wasi } from
-    '../web/node_modules/@bjorn3/browser_wasi_shim/dist/index.js';
+import { pathToFileURL } from 'node:url';
+
+const [modules, program, ...args] = process.argv.slice(2);
+const { ConsoleStdout, Directory, File, OpenFile, PreopenDirectory, WASI, wasi } = await import(
+    pathToFileURL(join(modules, '@bjorn3/browser_wasi_shim/dist/index.js')).href);
 
 // The folder's files and subfolders, read into memory; what cannot be read (a dangling or
 // looping symbolic link, a file without read permission) is left out, as a failed open.
@@ -45,7 +49,6 @@ class Output extends ConsoleStdout {
     }
 }
 
-const [program, ...args] = process.argv.slice(2);
 const env = Object.entries(process.env).map(([name, value]) => `${name}=${value}`);
 const fds = [
     new OpenFile(new File([])),

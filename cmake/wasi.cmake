@@ -17,6 +17,7 @@ set(gtest_disable_pthreads ON CACHE BOOL "WASI has no threads")
 # A stack of 1 MiB, as the tests' own frames need more than wasm-ld's 64 KiB.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-z,stack-size=1048576)
 
+# The shim comes from the npm packages that the build installs in its own folder.
 find_program(PONTOZAS_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PONTOZAS_NODE} --no-warnings
-    ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+    ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs ${CMAKE_BINARY_DIR}/web/node_modules)

@@ -1,6 +1,7 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
-#include "tizedes.h"
+#include "inputoutput.h"
+#include "szovegek.h"
 
 #include <cstdio>
 #if !defined(__wasi__)
@@ -26,55 +27,17 @@ Fajl Megnyit(const std::string& nev, const char* mod)
     return Fajl(std::fopen(nev.c_str(), mod), &std::fclose);
 }
 
-const char* Sugo(Nyelv nyelv)
-{
-    if (nyelv == Nyelv::magyar) {
-        return "Használat: pontozas-ellenor [KAPCSOLÓK] [FÁJL]\n"
-               "Ellenőrzi a bírói pontok fájlját (alapértelmezés: t2.txt), mielőtt a pontozas\n"
-               "kiértékeli: kiírja minden sorát, amelyet a program másként olvas be, mint ahogy\n"
-               "a szervező várná, a javítás módjával együtt.\n"
-               "\n"
-               "  --min X      az X-nél kisebb bírói pontokat jelzi\n"
-               "  --max X      az X-nél nagyobb bírói pontokat jelzi\n"
-               "               (ezek nélkül a fájl többi pontjától messze eső pontokat)\n"
-               "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja\n"
-               "  --help       kiírja ezt a súgót\n"
-               "  --version    kiírja a változatszámot\n"
-               "\n"
-               "Kilépési kód: 0, ha nincs észrevétel; 1, ha van; 2, ha a fájl nem olvasható,\n"
-               "vagy hibásak a kapcsolók.\n";
-    }
-    return "Usage: pontozas-ellenor [OPTION]... [FILE]\n"
-           "Checks a mark file (t2.txt by default) before pontozas scores it: names every line\n"
-           "that the scorer reads otherwise than an organiser would expect, and how to mend it.\n"
-           "\n"
-           "  --min X      report marks below X\n"
-           "  --max X      report marks above X\n"
-           "               (without them, marks far from the file's other marks)\n"
-           "  --fix OUT    write a copy mended where that is safe to OUT\n"
-           "  --help       display this help and exit\n"
-           "  --version    output version information and exit\n"
-           "\n"
-           "Exit status: 0 with no finding, 1 with findings, 2 if the file cannot be read or\n"
-           "the arguments are wrong.\n";
-}
-
-int Hibas(const std::string& angol, const std::string& magyar, Nyelv nyelv)
-{
-    std::cerr << "pontozas-ellenor: " << (nyelv == Nyelv::magyar ? magyar : angol) << '\n'
-              << (nyelv == Nyelv::magyar ? "Segítség: pontozas-ellenor --help"
-                                         : "Try 'pontozas-ellenor --help' for more information.")
-              << '\n';
-    return hiba;
-}
-
 // Sets x to the one mark that text is, as the scorer reads it; false for anything else.
 bool Szam(const std::string& text, float& x)
 {
-    Tizedes d;
-    const char* const vege = text.data() + text.size();
-    const char* const q = TizedestOlvas(text.data(), vege, d);
-    return q == vege && Lebegopontos(d, x);
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    Sorbontas(text, pontok, &helyek);
+    if (helyek.size() != 1 || helyek[0].eleje != 0 || helyek[0].vege != text.size()) {
+        return false;
+    }
+    x = pontok[0];
+    return true;
 }
 
 struct Parancs {
@@ -85,6 +48,12 @@ struct Parancs {
     bool valtozat = false;
 };
 
+int Hibas(Parancshiba h, const std::string& kapcsolo, const std::string& ertek, Nyelv nyelv)
+{
+    std::cerr << Parancshibaja(h, kapcsolo, ertek, nyelv);
+    return hiba;
+}
+
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
 int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 {
@@ -93,41 +62,46 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         std::string ertek;
-        const bool ertekes = a == "--min" || a == "--max" || a == "--fix";
         const std::size_t egyenlo = a.find('=');
-        if (kapcsolok && a.rfind("--", 0) == 0 && egyenlo != std::string::npos) {
+        const bool egyenlovel = kapcsolok && a.rfind("--", 0) == 0 && egyenlo != std::string::npos;
+        if (egyenlovel) {
             ertek = a.substr(egyenlo + 1);
             a = a.substr(0, egyenlo);
-        } else if (kapcsolok && ertekes) {
+        }
+        const bool ertekes = kapcsolok && (a == "--min" || a == "--max" || a == "--fix");
+        if (ertekes && !egyenlovel) {
             if (i + 1 == argc) {
-                return Hibas("option '" + a + "' needs a value",
-                             "a(z) '" + a + "' kapcsolóhoz érték kell", nyelv);
+                return Hibas(Parancshiba::ertek_kell, a, "", nyelv);
             }
             ertek = argv[++i];
         }
+        if (egyenlovel && !ertekes && (a == "--help" || a == "--version" || a == "--")) {
+            return Hibas(Parancshiba::ertek_nem_kell, a, ertek, nyelv);
+        }
         if (kapcsolok && a == "--") {
             kapcsolok = false;
-        } else if (kapcsolok && (a == "--min" || a == "--max")) {
+        } else if (ertekes && (a == "--min" || a == "--max")) {
             const bool also = a == "--min";
             float x = 0;
             if (!Szam(ertek, x)) {
-                return Hibas(a + " needs a number, not '" + ertek + "'",
-                             a + " után számot kell megadni, nem ezt: '" + ertek + "'", nyelv);
+                return Hibas(Parancshiba::szam_kell, a, ertek, nyelv);
             }
             (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
             (also ? p.hatarok.also : p.hatarok.felso) = x;
             (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = ertek;
-        } else if (kapcsolok && a == "--fix") {
+        } else if (ertekes) {
+            if (ertek.empty()) {
+                return Hibas(Parancshiba::ertek_kell, a, "", nyelv);
+            }
             p.javitott = ertek;
         } else if (kapcsolok && a == "--help") {
             p.sugo = true;
         } else if (kapcsolok && a == "--version") {
             p.valtozat = true;
         } else if (kapcsolok && a.size() > 1 && a[0] == '-') {
-            return Hibas("unknown option '" + a + "'", "ismeretlen kapcsoló: '" + a + "'", nyelv);
+            return Hibas(Parancshiba::ismeretlen, a, "", nyelv);
         } else if (fajl) {
-            return Hibas("only one file can be checked at a time",
-                         "egyszerre csak egy fájl ellenőrizhető", nyelv);
+            return Hibas(Parancshiba::egy_fajl, "", "", nyelv);
         } else {
             p.fajl = a;
             fajl = true;
@@ -142,22 +116,29 @@ std::string Hely(const std::string& fajl, const Eszrevetel& e)
            (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
 }
 
-// Checks the file nev and writes its findings and the summary; returns the exit status.
-int Ellenorzes(const std::string& nev, const Hatarok& h, Nyelv nyelv)
+// Checks the bytes of the file nev and writes their findings and the summary; returns the exit
+// status.
+int Ellenorzes(const std::string& nev, std::string_view bajtok, const Hatarok& h, Nyelv nyelv)
 {
-    const Fajl f = Megnyit(nev, "rb");
     std::size_t versenyzok = 0;
-    std::vector<Eszrevetel> lista;
-    if (!f || !Ellenoriz(f.get(), h, versenyzok, lista)) {
-        std::cerr << "pontozas-ellenor: "
-                  << (nyelv == Nyelv::magyar ? "nem olvasható: " : "cannot read ") << nev << '\n';
-        return hiba;
-    }
+    const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, h, versenyzok);
     for (const Eszrevetel& e : lista) {
         std::cout << Hely(nev, e) << Uzenet(e, nyelv) << '\n';
     }
     std::cout << Osszegzes(nev, versenyzok, lista.size(), nyelv) << '\n';
     return lista.empty() ? rendben : eszrevetelek;
+}
+
+// Reads the whole file nev into bajtok, once, so that a pipe serves as well as a file; false,
+// after the message, when it cannot be read.
+bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
+{
+    const Fajl f = Megnyit(nev, "rb");
+    if (!f || !Bajtok(f.get(), bajtok)) {
+        std::cerr << Fajlhibaja(Fajlhiba::olvasas, nev, nyelv);
+        return false;
+    }
+    return true;
 }
 
 // Whether the names a and b stand for the same file.
@@ -176,18 +157,11 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 int Javit(const Parancs& p, Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
-        return Hibas("--fix must name another file than " + p.fajl,
-                     "a --fix után a bemenettől eltérő fájlt kell megadni", nyelv);
+        return Hibas(Parancshiba::masik_fajl, "--fix", p.fajl, nyelv);
     }
     std::string bajtok;
-    {
-        const Fajl be = Megnyit(p.fajl, "rb");
-        if (!be || !Bajtok(be.get(), bajtok)) {
-            std::cerr << "pontozas-ellenor: "
-                      << (nyelv == Nyelv::magyar ? "nem olvasható: " : "cannot read ") << p.fajl
-                      << '\n';
-            return hiba;
-        }
+    if (!Beolvas(p.fajl, bajtok, nyelv)) {
+        return hiba;
     }
     std::vector<Javitas> javitasok;
     const std::string ki = Javitott(bajtok, javitasok);
@@ -195,18 +169,15 @@ int Javit(const Parancs& p, Nyelv nyelv)
         const Fajl out = Megnyit(p.javitott, "wb");
         if (!out || std::fwrite(ki.data(), 1, ki.size(), out.get()) != ki.size() ||
             std::fflush(out.get()) != 0) {
-            std::cerr << "pontozas-ellenor: "
-                      << (nyelv == Nyelv::magyar ? "nem írható: " : "cannot write ") << p.javitott
-                      << '\n';
+            std::cerr << Fajlhibaja(Fajlhiba::iras, p.javitott, nyelv);
             return hiba;
         }
     }
     for (const Javitas& j : javitasok) {
-        std::cout << p.javitott << ":" << j.sor << ": "
-                  << (nyelv == Nyelv::magyar ? "javítva: " : "mended: ") << Leiras(j, nyelv)
+        std::cout << p.javitott << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)
                   << '\n';
     }
-    return Ellenorzes(p.javitott, p.hatarok, nyelv);
+    return Ellenorzes(p.javitott, ki, p.hatarok, nyelv);
 }
 
 // The whole run: returns the exit status.
@@ -218,17 +189,19 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
         return allapot;
     }
     int eredmeny = rendben;
+    std::string bajtok;
     if (p.sugo) {
         std::cout << Sugo(nyelv);
     } else if (p.valtozat) {
         std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
+    } else if (!p.javitott.empty()) {
+        eredmeny = Javit(p, nyelv);
     } else {
-        eredmeny = p.javitott.empty() ? Ellenorzes(p.fajl, p.hatarok, nyelv) : Javit(p, nyelv);
+        eredmeny =
+            Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv) : hiba;
     }
     if (!std::cout.flush()) {
-        std::cerr << "pontozas-ellenor: "
-                  << (nyelv == Nyelv::magyar ? "a kimenet nem írható" : "cannot write the output")
-                  << '\n';
+        std::cerr << Fajlhibaja(Fajlhiba::kimenet, "", nyelv);
         return hiba;
     }
     return eredmeny;
@@ -244,8 +217,7 @@ int main(int argc, char** argv)
     try {
         return Futtat(argc, argv, nyelv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "pontozas-ellenor: "
-                  << (nyelv == Nyelv::magyar ? "nincs elég memória" : "not enough memory") << '\n';
+        std::cerr << Fajlhibaja(Fajlhiba::memoria, "", nyelv);
         return hiba;
     }
 #else

@@ -110,46 +110,51 @@ bool Ures(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor)
+bool Sorolvaso::Kovetkezo(std::string_view& sor)
 {
-    sor.clear();
-    for (;;) {
-        const std::size_t lf = puffer.find('\n', eleje);
-        if (lf != std::string::npos) {
-            sor.append(puffer, eleje, lf - eleje);
-            eleje = lf + 1;
-            break;
+    constexpr std::size_t nincs = std::string_view::npos;
+    std::size_t lf = hatra_.find('\n');
+    if (lf != nincs || f_ == nullptr) {
+        if (lf == nincs && hatra_.empty()) {
+            return false;
         }
-        sor.append(puffer, eleje);
-        puffer.resize(blokk);
-        puffer.resize(std::fread(puffer.data(), 1, blokk, f));
-        eleje = 0;
-        if (puffer.empty()) {
-            if (sor.empty()) {
-                return false;
-            }
-            break; // a last line without a line feed
+        sor = hatra_.substr(0, lf); // at hand as it is: no copy
+    } else {
+        // The line goes on in the next blocks: it is gathered in sor_.
+        sor_.assign(hatra_);
+        do {
+            puffer_.resize(blokk);
+            puffer_.resize(std::fread(puffer_.data(), 1, blokk, f_));
+            hatra_ = puffer_;
+            lf = hatra_.find('\n');
+            sor_.append(hatra_.substr(0, lf));
+        } while (lf == nincs && !puffer_.empty());
+        hiba_ = std::ferror(f_) != 0;
+        if (hiba_ || (lf == nincs && sor_.empty())) {
+            return false;
         }
+        sor = sor_;
     }
-    if (!sor.empty() && sor.back() == '\r') {
-        sor.pop_back();
+    hatra_.remove_prefix(lf == nincs ? hatra_.size() : lf + 1);
+    const bool cr = !sor.empty() && sor.back() == '\r';
+    if (cr) {
+        sor.remove_suffix(1);
     }
+    const std::string_view veg = "\r\n";
+    sorveg_ = lf == nincs ? veg.substr(0, cr ? 1 : 0) : veg.substr(cr ? 0 : 1);
     return true;
 }
 
-void BomotLevag(std::string& sor)
+std::string_view BomNelkul(std::string_view sor)
 {
-    if (sor.compare(0, bom.size(), bom) == 0) {
-        sor.erase(0, bom.size());
-    }
+    return sor.substr(sor.compare(0, bom.size(), bom) == 0 ? bom.size() : 0);
 }
 
-std::size_t Sorbontas(const std::string& sor, std::vector<float>& fsor,
-                      std::vector<std::size_t>* vegek)
+std::size_t Sorbontas(std::string_view sor, std::vector<float>& fsor, std::vector<Szakasz>* helyek)
 {
     fsor.clear();
-    if (vegek != nullptr) {
-        vegek->clear();
+    if (helyek != nullptr) {
+        helyek->clear();
     }
     const char* const eleje = sor.data();
     const char* const vege = eleje + sor.size();
@@ -165,8 +170,9 @@ std::size_t Sorbontas(const std::string& sor, std::vector<float>& fsor,
             return static_cast<std::size_t>(p - eleje);
         }
         fsor.push_back(tmp);
-        if (vegek != nullptr) {
-            vegek->push_back(static_cast<std::size_t>(q - eleje));
+        if (helyek != nullptr) {
+            helyek->push_back(
+                {static_cast<std::size_t>(p - eleje), static_cast<std::size_t>(q - eleje)});
         }
         p = q;
     }
@@ -184,19 +190,14 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
         return false;
     }
     const std::size_t eredeti = t.size();
-    std::string puffer;
-    std::size_t eleje = 0;
-    std::string sor;
+    Sorolvaso be(f.get());
     std::vector<float> fsor;
-    bool van = SortOlvas(f.get(), puffer, eleje, sor);
-    BomotLevag(sor);
-    while (van && !sor.empty()) {
+    TablatOlvas(be, [&](std::string_view sor) {
         Sorbontas(sor, fsor);
         t.push_back(fsor);
-        van = SortOlvas(f.get(), puffer, eleje, sor);
-    }
+    });
     // A read error is not the end of the file: no winners are announced from part of the data.
-    if (std::ferror(f.get())) {
+    if (be.Hibas()) {
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(eredeti), t.end());
         std::cerr << "Hibas fajlnev!\n";
         return false;

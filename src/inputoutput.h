@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads the mark file fname, byte for byte on every platform, and appends to t one row per
@@ -32,18 +33,58 @@ void EgeszvektorLista(std::vector<int>& v);
 // Whether c separates marks: a space, tab, vertical tab, form feed or carriage return.
 bool Ures(char c);
 
-// Reads the next line of f into sor without its line end: the line feed, and one carriage return
-// before it. puffer and eleje carry the bytes read ahead from one call to the next; they start
-// empty and 0. False when no line is left, or on a read error, which std::ferror then tells.
-bool SortOlvas(std::FILE* f, std::string& puffer, std::size_t& eleje, std::string& sor);
+// The lines of a mark file, from a C stream read in blocks or from bytes in memory.
+class Sorolvaso {
+  public:
+    explicit Sorolvaso(std::FILE* f) : f_(f) {}
+    explicit Sorolvaso(std::string_view bajtok) : hatra_(bajtok) {}
 
-// Removes a UTF-8 byte-order mark from the start of sor, the file's first line.
-void BomotLevag(std::string& sor);
+    // Sets sor to the next line without its line end: the line feed, and one carriage return
+    // before it. sor stays valid until the next call. False when no line is left, or on a read
+    // error, which Hibas then tells.
+    bool Kovetkezo(std::string_view& sor);
+    // The line end that the last line had: "\n", "\r\n", "\r" or none.
+    std::string_view Sorveg() const { return sorveg_; }
+    bool Hibas() const { return hiba_; }
+
+  private:
+    std::FILE* f_ = nullptr;
+    std::string puffer_;     // the block read last
+    std::string_view hatra_; // what is left of it, or of the bytes
+    std::string sor_;        // a line that spans blocks
+    std::string_view sorveg_;
+    bool hiba_ = false;
+};
+
+// Reads the table of be: calls sorra(sor) for each line up to the first empty line or the end,
+// the first line without a UTF-8 byte-order mark. Returns true when an empty line ended it.
+template <typename Sorra> bool TablatOlvas(Sorolvaso& be, Sorra sorra);
+
+// Where one mark stands in its line: from eleje up to vege.
+struct Szakasz {
+    std::size_t eleje = 0;
+    std::size_t vege = 0;
+};
 
 // Replaces the contents of fsor with the marks that the line sor starts with, up to the first
 // token that is no mark or is beyond the float range. Returns where reading stopped: the offset
-// of that token, or sor.size(). vegek, when given, receives the offset just past each mark.
-std::size_t Sorbontas(const std::string& sor, std::vector<float>& fsor,
-                      std::vector<std::size_t>* vegek = nullptr);
+// of that token, or sor.size(). helyek, when given, receives where each mark stands.
+std::size_t Sorbontas(std::string_view sor, std::vector<float>& fsor,
+                      std::vector<Szakasz>* helyek = nullptr);
+
+// The line sor without a UTF-8 byte-order mark at its start.
+std::string_view BomNelkul(std::string_view sor);
+
+template <typename Sorra> bool TablatOlvas(Sorolvaso& be, Sorra sorra)
+{
+    std::string_view sor;
+    bool van = be.Kovetkezo(sor);
+    sor = BomNelkul(sor);
+    while (van && !sor.empty()) {
+        sorra(sor);
+        van = be.Kovetkezo(sor);
+    }
+    return van;
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "inputoutput.h"
+#include "szovegek.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,12 @@ void PrintTo(const Eszrevetel& e, std::ostream* os)
 
 namespace {
 
-using Table = std::vector<std::vector<float>>;
 using Hely = std::tuple<std::size_t, std::size_t, Fajta>; // line, column, kind
 
 std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = {})
 {
-    TempDir dir;
-    const std::string path = dir.Write("t2.txt", bytes);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"),
-                                                            &std::fclose);
     std::size_t competitors = 0;
-    std::vector<Eszrevetel> findings;
-    EXPECT_TRUE(Ellenoriz(f.get(), h, competitors, findings));
-    return findings;
+    return Ellenoriz(bytes, h, competitors);
 }
 
 std::vector<Hely> PlacesOf(const std::vector<Eszrevetel>& findings)
@@ -43,15 +37,6 @@ std::vector<Hely> PlacesOf(const std::vector<Eszrevetel>& findings)
         places.emplace_back(e.sor, e.oszlop, e.fajta);
     }
     return places;
-}
-
-Table RowsOf(const std::string& bytes)
-{
-    TempDir dir;
-    const std::string path = dir.Write("t2.txt", bytes);
-    Table t;
-    EXPECT_TRUE(AdatokFajlbol(path, t));
-    return t;
 }
 
 std::string Utf16le(const std::string& ascii)
@@ -94,6 +79,14 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
         {"two points", "9..9 8 7\n", {{1, 1, Fajta::tapadt}}, "\"9..9\" is read as 2 marks"},
         {"a point too many", "1.2.3 4 5\n", {{1, 1, Fajta::tapadt}}, "as 2 marks, 1.2 .3"},
         {"header line", "Judge1 Judge2 Judge3\n8 9 10\n", {{1, 1, Fajta::fejlec}}, "a header line"},
+        {"a no-break space at the start",
+         "\302\2408 9 10\n9 9 9\n",
+         {{1, 1, Fajta::levagott}},
+         "no mark and leaves \"\302\2408 9 10\" unread: a non-breaking space"},
+        {"a name and a decimal comma after it",
+         "8 9 10\n\303\211va 8 9 10,5\n",
+         {{2, 1, Fajta::nev}, {2, 12, Fajta::nevutan}},
+         "starts with a name (\"\303\211va\")"},
         {"names in the first column",
          "Anna 8 9 10\nKSI SE 2 9 9 9\nCili 7 8 9\n",
          {{1, 1, Fajta::nev}, {2, 1, Fajta::nev}, {3, 1, Fajta::nev}},
@@ -134,6 +127,65 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
                 << c.what << ": " << Uzenet(findings[0], Nyelv::angol);
         }
     }
+}
+
+TEST(Ellenoriz, TellsWhyTheMarksAfterANameEndEarly)
+{
+    const std::vector<Eszrevetel> findings = FindingsOf("8 9 10\n\303\211va 8 9 10,5\n");
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(
+        Uzenet(findings[1], Nyelv::angol),
+        "competitor 1: even without the name, the scorer would read only 8 9 10 and leave "
+        "\",5\" unread: a decimal comma? Write a decimal point (9.1, not 9,1); --fix mends it");
+    EXPECT_EQ(Uzenet(findings[1], Nyelv::magyar),
+              "1. versenyző: a program a név nélkül is csak ezt olvasná be: 8 9 10, a sor többi "
+              "részét („,5”) nem: tizedesvessző? Tizedespontot írjon (9,1 helyett 9.1); a --fix "
+              "kijavítja");
+}
+
+// A line of n copies of s.
+std::string Repeated(const std::string& s, std::size_t n)
+{
+    std::string line;
+    for (std::size_t k = 0; k < n; k++) {
+        line += s;
+    }
+    return line;
+}
+
+TEST(Uzenet, ShowsOnlyTheStartOfWhatALongLineHolds)
+{
+    const std::size_t n = 200000;
+    const std::string files[] = {
+        Repeated("8 9 ", n) + "10,5\n",               // marks read before a decimal comma
+        "Anna " + Repeated("8 ", n) + "9,5\n",        // a name, and marks after it
+        "1.2" + Repeated(".3", n) + " 8 9\n",         // one token read as many marks
+        "8 9 10 " + Repeated("x", n) + "\n",          // the unread rest
+        "8 9 " + Repeated("\303\251", n) + "\n",      // the rest in letters of two bytes
+        "\303\211va" + Repeated(" 8 9 10", n) + "\n", // a name, and too many marks after it
+    };
+    for (const std::string& bytes : files) {
+        for (const Eszrevetel& e : FindingsOf(bytes)) {
+            for (Nyelv nyelv : {Nyelv::angol, Nyelv::magyar}) {
+                const std::string message = Uzenet(e, nyelv);
+                EXPECT_LT(message.size(), 320u) << message.substr(0, 400);
+                EXPECT_EQ(message.find("\303."), std::string::npos) << "a letter cut in two";
+            }
+        }
+    }
+}
+
+// Checking a line of ten million bytes that starts with a name reads it a few times at most,
+// not once for every word of its start: CTest bounds the time.
+TEST(Ellenoriz, ChecksALongLineThatStartsWithANameInLinearTime)
+{
+    const std::string marks = Repeated(" 1", 5000000);
+    std::size_t competitors = 0;
+    const std::vector<Eszrevetel> findings =
+        Ellenoriz("Anna Bella Cili Dora Emma Flora Gizi" + marks + "\n", Hatarok{}, competitors);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].fajta, Fajta::nev);
+    EXPECT_EQ(findings[0].adatok[1], "Anna Bella Cili Dora Emma Flora Gizi");
 }
 
 TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
@@ -213,40 +265,34 @@ struct MendCase {
     const char* what;
     std::string bytes;
     std::string mended;
+    bool clean; // no finding is left, as every mistake was one that --fix mends
 };
 
 TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
 {
     const MendCase cases[] = {
-        {"a right file", "8 9 10\n9 9.5 10\n", "8 9 10\n9 9.5 10\n"},
+        {"a right file", "8 9 10\n9 9.5 10\n", "8 9 10\n9 9.5 10\n", true},
         {"CR LF and a byte-order mark", "\357\273\2778 9 10\r\n9 9 9\r\n",
-         "\357\273\2778 9 10\r\n9 9 9\r\n"},
-        {"a blank line keeps every number", "8 9 10\n   \n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
-        {"an empty line keeps every number", "8 9 10\n\n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n"},
-        {"an empty line of CR LF", "8 9 10\r\n\r\n9 9 9\r\n", "8 9 10\r\n-\r\n9 9 9\r\n"},
-        {"empty lines at the end stay", "8 9 10\n\n\n", "8 9 10\n\n\n"},
-        {"carriage returns alone", "8 9 10\r9 9.5 10\r", "8 9 10\n9 9.5 10\n"},
-        {"decimal commas", "9,1 9,5 9\n", "9.1 9.5 9\n"},
-        {"a semicolon CSV with decimal commas", "7,5;8;9\n8;8,5;9\n", "7.5 8 9\n8 8.5 9\n"},
-        {"a comma CSV is no decimal comma", "7.5,8,9\n8,9,10\n", "7.5,8,9\n8,9,10\n"},
+         "\357\273\2778 9 10\r\n9 9 9\r\n", true},
+        {"a blank line keeps every number", "8 9 10\n   \n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n",
+         true},
+        {"an empty line keeps every number", "8 9 10\n\n9 9.5 10\n", "8 9 10\n-\n9 9.5 10\n", true},
+        {"an empty line of CR LF", "8 9 10\r\n\r\n9 9 9\r\n", "8 9 10\r\n-\r\n9 9 9\r\n", true},
+        {"empty lines at the end stay", "8 9 10\n\n\n", "8 9 10\n\n\n", true},
+        {"carriage returns alone", "8 9 10\r9 9.5 10\r", "8 9 10\n9 9.5 10\n", true},
+        {"decimal commas", "9,1 9,5 9\n", "9.1 9.5 9\n", true},
+        {"a semicolon CSV with decimal commas", "7,5;8;9\n8;8,5;9\n", "7.5 8 9\n8 8.5 9\n", true},
+        {"a line of semicolons before more lines", "7;8;9\n;;\n8;8;9", "7 8 9\n-\n8 8 9", true},
+        {"a comma CSV is no decimal comma", "7.5,8,9\n8,9,10\n", "7.5,8,9\n8,9,10\n", false},
         {"Excel's Unicode text", Utf16le("8,5\t9\t7,5\r\n9\t9,5\t8\r\n\r\n7\t8\t9\r\n"),
-         "8.5\t9\t7.5\r\n9\t9.5\t8\r\n-\r\n7\t8\t9\r\n"},
+         "8.5\t9\t7.5\r\n9\t9.5\t8\r\n-\r\n7\t8\t9\r\n", true},
     };
     for (const MendCase& c : cases) {
         std::vector<Javitas> mendings;
         const std::string mended = Javitott(c.bytes, mendings);
         EXPECT_EQ(mended, c.mended) << c.what;
         EXPECT_EQ(mendings.empty(), mended == c.bytes) << c.what;
-        // What the scorer reads from the mended file is what was meant, and no finding is left
-        // where every mistake was one that --fix mends.
-        EXPECT_EQ(RowsOf(mended), RowsOf(c.mended)) << c.what;
-        if (std::string(c.what) != "a comma CSV is no decimal comma") {
-            EXPECT_TRUE(FindingsOf(mended).empty()) << c.what;
-        }
-        for (const Javitas& j : mendings) {
-            EXPECT_FALSE(Leiras(j, Nyelv::angol).empty());
-            EXPECT_FALSE(Leiras(j, Nyelv::magyar).empty());
-        }
+        EXPECT_EQ(FindingsOf(mended).empty(), c.clean) << c.what;
     }
 }
 

@@ -92,6 +92,14 @@ TEST(Pontszam, IsTheExactMeanOfTheMarksAsWrittenRoundedOnce)
     }
 }
 
+TEST(Pontszam, SumsRowsTooLongForSixtyFourBitsExactly)
+{
+    // Billionths of these marks would overflow 64 bits in the sum.
+    std::vector<float> row(10000, 1000000.5f);
+    row.push_back(0.0000001f);
+    EXPECT_EQ(ScoreOf(row), 1000000.5f);
+}
+
 // A row of n marks drawn by mark(generator), and its score checked against exact arithmetic.
 template <typename Mark> void CheckGeneratedRows(const char* what, Mark mark)
 {

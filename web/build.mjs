@@ -1,12 +1,16 @@
 // Builds the page: one HTML file with the script, the Web Worker and both WebAssembly modules
 // inside, so that it works opened from disk, with no server and no network.
 //
-// Usage: node build.mjs PONTOZAS.wasm PONTOZAS-ELLENOR.wasm OUT.html
-// Beside OUT.html it writes OUT-licences.txt: the licences of everything the page holds.
-import { build } from 'esbuild';
+// Usage: node build.mjs NODE_MODULES PONTOZAS.wasm PONTOZAS-ELLENOR.wasm OUT.html
+// NODE_MODULES is the folder where npm installed this folder's packages. Beside OUT.html it
+// writes OUT-licences.txt: the licences of everything the page holds.
+import { createRequire } from 'node:module';
 import { readFile, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
-const [pontozas, ellenor, out] = process.argv.slice(2);
+const [modules, pontozas, ellenor, out] = process.argv.slice(2);
+const { build } = createRequire(join(modules, 'index.js'))('esbuild');
 const here = new URL('./src/', import.meta.url);
 
 async function bundle(entry) {
@@ -18,6 +22,7 @@ async function bundle(entry) {
         write: false,
         legalComments: 'inline',
         target: 'es2020',
+        nodePaths: [modules],
     });
     // Nothing in a script may close the script element it stands in.
     return result.outputFiles[0].text.replaceAll('</script', '<\\/script');
@@ -38,7 +43,7 @@ for (const [mark, text] of Object.entries(parts)) {
 await writeFile(out, html);
 
 // The page holds pontozas and the WASI shim; esbuild only builds it.
-const shim = new URL('./node_modules/@bjorn3/browser_wasi_shim/', import.meta.url);
+const shim = pathToFileURL(join(modules, '@bjorn3/browser_wasi_shim/'));
 const licences = [
     ['pontozas', new URL('../LICENSE', import.meta.url)],
     ['@bjorn3/browser_wasi_shim (MIT or Apache-2.0, at your option): MIT', new URL('LICENSE-MIT', shim)],

@@ -4,16 +4,18 @@
 // languages; the download; and that the page asks for nothing outside itself. It writes a
 // screenshot of the example's results beside the build.
 //
-// Usage: node page.test.mjs PAGE.html E2E_DIR OUT_DIR [CHROMIUM]
-// Exits 77, skipped, without Chromium.
+// Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [CHROMIUM]
+// NODE_MODULES is the folder where npm installed web/'s packages. Exits 77, skipped, without
+// Chromium.
 import assert from 'node:assert/strict';
 import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
 
-const [page, e2e, out, chromium] = process.argv.slice(2);
+const [modules, page, e2e, out, chromium] = process.argv.slice(2);
+const puppeteer = createRequire(join(modules, 'index.js'))('puppeteer-core');
 if (!chromium || !existsSync(chromium)) {
     console.log('skipped: no chromium (Debian package chromium)');
     process.exit(77);

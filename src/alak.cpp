@@ -1,0 +1,93 @@
+#include "alak.h"
+
+#include "inputoutput.h"
+
+#include <algorithm>
+
+bool Szamjegy(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool BetuKezdet(std::string_view s, std::size_t k)
+{
+    const auto bajt = [&](std::size_t j) {
+        return j < s.size() ? static_cast<unsigned char>(s[j]) : 0u;
+    };
+    const unsigned char c = static_cast<unsigned char>(s[k]);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        return true;
+    }
+    if (c == 0xC3) {
+        return bajt(k + 1) != 0x97 && bajt(k + 1) != 0xB7; // U+00D7 ×, U+00F7 ÷
+    }
+    const bool irasjel = c == 0xE2 && (bajt(k + 1) == 0x80 || bajt(k + 1) == 0x81);
+    const bool ideografikus_szokoz = c == 0xE3 && bajt(k + 1) == 0x80 && bajt(k + 2) == 0x80;
+    const bool bom = c == 0xEF && bajt(k + 1) == 0xBB && bajt(k + 2) == 0xBF;
+    // 0xC2 starts U+0080 to U+00BF, signs and the no-break space; 0xF5 and above start nothing.
+    return c >= 0xC4 && c < 0xF5 && !irasjel && !ideografikus_szokoz && !bom;
+}
+
+std::string Rovidit(std::string_view s, std::size_t n)
+{
+    if (s.size() <= n) {
+        return std::string(s);
+    }
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
+        n--; // a continuation byte of UTF-8
+    }
+    return std::string(s.substr(0, n)) + "...";
+}
+
+std::string RoviditVeget(std::string_view s)
+{
+    if (s.size() <= mutatott_pontok) {
+        return std::string(s);
+    }
+    std::size_t n = s.size() - mutatott_pontok;
+    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
+        n++;
+    }
+    return "..." + std::string(s.substr(n));
+}
+
+bool Csupaures(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), Ures);
+}
+
+std::string_view Vagott(std::string_view s)
+{
+    while (!s.empty() && Ures(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && Ures(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool VesszosCsv(std::string_view sor)
+{
+    const std::string_view t = Vagott(sor);
+    const bool ures = std::any_of(t.begin(), t.end(), Ures);
+    const auto vesszok = std::count(t.begin(), t.end(), ',');
+    return !ures && (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string_view::npos));
+}
+
+bool Utf16(std::string_view b)
+{
+    if (b.size() >= 2 &&
+        ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF'))) {
+        return true;
+    }
+    const auto nullak = static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
+    return b.size() >= 2 && nullak * 4 >= b.size();
+}
+
+bool CsakCr(std::string_view b)
+{
+    const std::size_t cr = b.find('\r');
+    return b.find('\n') == std::string_view::npos && cr != std::string_view::npos &&
+           cr + 1 < b.size();
+}

@@ -1,0 +1,47 @@
+// The shapes of bytes that the checker and its mending both look for.
+#ifndef PONTOZAS_ALAK_H
+#define PONTOZAS_ALAK_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How many bytes of what a line holds a finding shows at most.
+constexpr std::size_t mutatott = 40;
+
+// s as a finding shows it: its first n bytes and "..." when it is longer, never cut inside a
+// UTF-8 character.
+std::string Rovidit(std::string_view s, std::size_t n = mutatott);
+
+// How many bytes of the marks read a finding shows at most, beside what it shows of the rest.
+constexpr std::size_t mutatott_pontok = 24;
+
+// s as a finding shows the marks read before a mistake: "..." and its last mutatott_pontok bytes
+// when it is longer, which stand next to the mistake, never cut inside a UTF-8 character.
+std::string RoviditVeget(std::string_view s);
+
+bool Szamjegy(char c);
+
+// Whether a name starts at s[k]: an ASCII letter, or a letter beyond ASCII in UTF-8 (from U+00C0
+// on, but the signs × and ÷, the spaces and punctuation of U+2000 to U+206F, the ideographic
+// space and the byte-order mark).
+bool BetuKezdet(std::string_view s, std::size_t k);
+
+// Whether s holds nothing but blanks (see Ures).
+bool Csupaures(std::string_view s);
+
+// s without the blanks at its ends.
+std::string_view Vagott(std::string_view s);
+
+// Whether the line's marks are separated by commas, as in a CSV file, not by blanks: then a
+// comma between digits is no decimal comma.
+bool VesszosCsv(std::string_view sor);
+
+// Whether the file is UTF-16: a byte-order mark of UTF-16, or a zero in every fourth byte or more.
+bool Utf16(std::string_view bajtok);
+
+// Whether carriage returns alone end the lines: no line feed, and a carriage return before the
+// last byte.
+bool CsakCr(std::string_view bajtok);
+
+#endif

@@ -1,0 +1,79 @@
+// The checker's findings and mendings, and the language they are told in.
+#ifndef PONTOZAS_ESZREVETEL_H
+#define PONTOZAS_ESZREVETEL_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class Nyelv { angol, magyar };
+
+// What a finding is about; each has its message in both languages.
+enum class Fajta {
+    ures,              // the file holds no competitor
+    utf16,             // the whole file is UTF-16
+    csakcr,            // carriage returns alone end the lines
+    fejlec,            // a header line
+    nev,               // a name before the marks
+    nevutan,           // the marks after a name end before the line does
+    levagott,          // the marks end before the line does
+    tapadt,            // one token read as two or more marks
+    szokozos,          // a line of only blanks
+    kevespont,         // fewer than three marks
+    masszamu,          // another number of marks than most competitors have
+    tartomanyon_kivul, // a mark outside --min and --max
+    tavoli,            // a mark far from all others of the file
+    rajtszam,          // a first column of start numbers
+    osszeg,            // a last column of totals
+    uressor,           // an empty line ends the table before the end of the file
+};
+
+// Why the marks of a line end where they do.
+enum class Megallas {
+    tizedesvesszo,
+    pontosvesszo,
+    vesszo,
+    betu,
+    nbsp,
+    szo,
+    kulonleges,
+    szam,
+    egyeb
+};
+
+// One finding: where it is (line and column from 1; column 0 for the whole line), which
+// competitor number the scorer prints for that line (-1 for none), the details its message
+// shows, in the order the message takes them, and, where the marks end early, why.
+struct Eszrevetel {
+    std::size_t sor = 0;
+    std::size_t oszlop = 0;
+    Fajta fajta = Fajta::ures;
+    long versenyzo = -1;
+    std::vector<std::string> adatok;
+    Megallas megallas = Megallas::egyeb;
+};
+
+inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
+{
+    return a.sor == b.sor && a.oszlop == b.oszlop && a.fajta == b.fajta &&
+           a.versenyzo == b.versenyzo && a.adatok == b.adatok && a.megallas == b.megallas;
+}
+
+// The bounds that --min and --max give; without them, marks far from the others are found.
+struct Hatarok {
+    bool van_also = false;
+    float also = 0;
+    bool van_felso = false;
+    float felso = 0;
+    std::string also_szoveg;
+    std::string felso_szoveg;
+};
+
+// One mending of --fix: the line it is on (from 1) and what it did.
+enum class Javitasfajta { utf16, csakcr, pontosvesszo, tizedesvesszo, uressor };
+struct Javitas {
+    std::size_t sor = 0;
+    Javitasfajta fajta = Javitasfajta::uressor;
+};
+
+#endif

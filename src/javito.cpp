@@ -1,0 +1,144 @@
+#include "alak.h"
+#include "ellenor.h"
+#include "inputoutput.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+void Utf8ba(std::uint32_t u, std::string& ki)
+{
+    if (u < 0x80) {
+        ki += static_cast<char>(u);
+    } else if (u < 0x800) {
+        ki += static_cast<char>(0xC0 | (u >> 6));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        ki += static_cast<char>(0xE0 | (u >> 12));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        ki += static_cast<char>(0xF0 | (u >> 18));
+        ki += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// UTF-16 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a lone surrogate becomes U+FFFD.
+std::string Utf16bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.size() >= 2 && (b[0] == '\xFF' || b[0] == '\xFE') &&
+        b[1] == (b[0] == '\xFF' ? '\xFE' : '\xFF')) {
+        kicsi = b[0] == '\xFF';
+        k = 2;
+    } else {
+        std::size_t paros = 0;
+        for (std::size_t j = 0; j < b.size(); j += 2) {
+            paros += b[j] == '\0' ? 1 : 0;
+        }
+        kicsi = 2 * paros < static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
+    }
+    const auto egyseg = [&](std::size_t j) {
+        const std::uint32_t a = static_cast<unsigned char>(b[j]);
+        const std::uint32_t c = static_cast<unsigned char>(b[j + 1]);
+        return kicsi ? a | (c << 8) : (a << 8) | c;
+    };
+    std::string ki;
+    for (; k + 1 < b.size(); k += 2) {
+        std::uint32_t u = egyseg(k);
+        if (u >= 0xD800 && u < 0xDC00 && k + 3 < b.size() && egyseg(k + 2) >= 0xDC00 &&
+            egyseg(k + 2) < 0xE000) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (egyseg(k + 2) - 0xDC00);
+            k += 2;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            u = 0xFFFD;
+        }
+        Utf8ba(u, ki);
+    }
+    return ki;
+}
+
+// Whether the line holds only blanks once a semicolon CSV's semicolons are spaces.
+bool UresMarad(std::string_view tartalom, bool pontosvesszos)
+{
+    return std::all_of(tartalom.begin(), tartalom.end(),
+                       [&](char c) { return Ures(c) || (pontosvesszos && c == ';'); });
+}
+
+// Appends the line tartalom (number sor) to ki, its semicolons made spaces in a semicolon CSV
+// and its decimal commas points, and each mending to javitasok.
+void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos, std::string& ki,
+               std::vector<Javitas>& javitasok)
+{
+    const std::size_t eleje = ki.size();
+    ki.append(tartalom);
+    const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
+    if (pontosvesszos && tartalom.find(';') != std::string_view::npos) {
+        std::replace(t, ki.end(), ';', ' ');
+        javitasok.push_back({sor, Javitasfajta::pontosvesszo});
+    }
+    if (VesszosCsv(std::string_view(ki).substr(eleje))) {
+        return;
+    }
+    bool volt = false;
+    for (std::size_t k = eleje + 1; k + 1 < ki.size(); k++) {
+        if (ki[k] == ',' && Szamjegy(ki[k - 1]) && Szamjegy(ki[k + 1])) {
+            ki[k] = '.';
+            volt = true;
+        }
+    }
+    if (volt) {
+        javitasok.push_back({sor, Javitasfajta::tizedesvesszo});
+    }
+}
+
+} // namespace
+
+std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok)
+{
+    std::string atirt; // the whole file, where it is rewritten before its lines are mended
+    if (Utf16(bajtok)) {
+        atirt = Utf16bol(bajtok);
+        bajtok = atirt;
+        javitasok.push_back({1, Javitasfajta::utf16});
+    }
+    if (CsakCr(bajtok)) {
+        atirt.assign(bajtok.begin(), bajtok.end());
+        std::replace(atirt.begin(), atirt.end(), '\r', '\n');
+        bajtok = atirt;
+        javitasok.push_back({1, Javitasfajta::csakcr});
+    }
+    const bool pontosvesszos = bajtok.find(';') != std::string_view::npos;
+    // An empty or blank line that more lines follow becomes a competitor without marks.
+    std::size_t utolso_tartalmas = 0;
+    std::string_view sor;
+    Sorolvaso elore(bajtok);
+    for (std::size_t szam = 1; elore.Kovetkezo(sor); szam++) {
+        if (!UresMarad(szam == 1 ? BomNelkul(sor) : sor, pontosvesszos)) {
+            utolso_tartalmas = szam;
+        }
+    }
+    std::string ki;
+    ki.reserve(bajtok.size());
+    Sorolvaso be(bajtok);
+    for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
+        const std::string_view tartalom = szam == 1 ? BomNelkul(sor) : sor;
+        ki.append(sor.substr(0, sor.size() - tartalom.size())); // the byte-order mark
+        if (szam < utolso_tartalmas && UresMarad(tartalom, pontosvesszos)) {
+            if (tartalom.find(';') != std::string_view::npos) {
+                javitasok.push_back({szam, Javitasfajta::pontosvesszo});
+            }
+            ki += '-';
+            javitasok.push_back({szam, Javitasfajta::uressor});
+        } else {
+            SortJavit(tartalom, szam, pontosvesszos, ki, javitasok);
+        }
+        ki.append(be.Sorveg());
+    }
+    return ki;
+}

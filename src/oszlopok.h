@@ -1,0 +1,35 @@
+// The checker's findings about the table as a whole: its columns, its counts and its marks.
+#ifndef PONTOZAS_OSZLOPOK_H
+#define PONTOZAS_OSZLOPOK_H
+
+#include "eszrevetel.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// One line of the table as the scorer reads it. Line i of the table is line i + 1 of the file,
+// and its marks stand in the table's list of all marks, from elso on.
+struct Sor {
+    std::string_view szoveg;
+    std::size_t elso = 0;
+    std::size_t db = 0;
+    bool jelzett = false; // a finding explains the line already
+};
+
+struct Tabla {
+    std::vector<Sor> sorok;
+    std::vector<float> pontok;
+
+    float Pont(const Sor& s, std::size_t j) const { return pontok[s.elso + j]; }
+};
+
+// The number of marks that three quarters of the lines with marks have, or more, when there are
+// four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one.
+std::size_t Szokasos(const Tabla& t);
+
+// Appends the findings about columns, counts and far marks: start numbers, totals, another
+// number of marks than szokasos, and marks outside h or, without h, far from the others.
+void OszlopokatNez(Tabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki);
+
+#endif
