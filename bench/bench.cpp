@@ -4,10 +4,13 @@
 // per-line flush: reading plus that is the least any run of the program can take. Not a test:
 // nothing here passes or fails on time.
 //
-// Then, on the largest size, it times the program on files of long marks beside the tenths file,
-// and beside the plain stream program and awk on the same files.
+// Then, on the largest size, it times the program on files of halves and of long marks beside the
+// tenths file, and beside the plain stream program and awk on the same files; the checker, and
+// its --fix, beside the program on the tenths file; and the checker on a line of ten million
+// bytes with a name before its marks and without.
 //
-// Usage: bench PONTOZAS READONLY STREAM_READ LINES STREAM_PROGRAM MARKGEN PEER_AWK [ROWS...]
+// Usage: bench PONTOZAS PONTOZAS_ELLENOR READONLY STREAM_READ LINES STREAM_PROGRAM MARKGEN
+//        PEER_AWK [ROWS...]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,7 +38,8 @@ struct Timing {
 };
 
 // Runs argv in dir with standard output to out and standard input from in (or /dev/null).
-// Returns the wall time and the peak resident set; exits on any failure of the command.
+// Returns the wall time and the peak resident set; exits on any failure of the command (a status
+// above 1: the checker's 1 tells findings).
 Timing RunOnce(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in,
                const fs::path& out)
 {
@@ -56,7 +61,7 @@ Timing RunOnce(const std::vector<std::string>& argv, const fs::path& dir, const 
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+        WEXITSTATUS(status) > 1) {
         std::fprintf(stderr, "bench: %s failed\n", argv[0].c_str());
         std::exit(1);
     }
@@ -90,19 +95,19 @@ std::string Contents(const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc < 8) {
-        std::fprintf(stderr, "usage: bench PONTOZAS READONLY STREAM_READ LINES STREAM_PROGRAM "
-                             "MARKGEN PEER_AWK [ROWS...]\n");
+    if (argc < 9) {
+        std::fprintf(stderr, "usage: bench PONTOZAS PONTOZAS_ELLENOR READONLY STREAM_READ LINES "
+                             "STREAM_PROGRAM MARKGEN PEER_AWK [ROWS...]\n");
         return 2;
     }
-    const std::string pontozas = fs::absolute(argv[1]), readonly = fs::absolute(argv[2]);
-    const std::string streamread = fs::absolute(argv[3]), lines = fs::absolute(argv[4]);
-    const std::string streamprogram = fs::absolute(argv[5]);
-    const std::string markgen = fs::absolute(argv[6]), peer = fs::absolute(argv[7]);
+    const std::string pontozas = fs::absolute(argv[1]), ellenor = fs::absolute(argv[2]);
+    const std::string readonly = fs::absolute(argv[3]), streamread = fs::absolute(argv[4]);
+    const std::string lines = fs::absolute(argv[5]), streamprogram = fs::absolute(argv[6]);
+    const std::string markgen = fs::absolute(argv[7]), peer = fs::absolute(argv[8]);
     std::vector<long> sizes{10000, 100000, 1000000};
-    if (argc > 8) {
+    if (argc > 9) {
         sizes.clear();
-        for (int k = 8; k < argc; k++) {
+        for (int k = 9; k < argc; k++) {
             sizes.push_back(std::strtol(argv[k], nullptr, 10));
         }
     }
@@ -143,7 +148,7 @@ int main(int argc, char** argv)
     std::printf("\n%ld rows %12s %9s %8s %7s %9s %7s %9s %7s\n", rows, "file", "seconds",
                 "input MB", "/tenths", "stream s", "/stream", "awk s", "/awk");
     double tenths = 0;
-    for (const char* kind : {"tenths", "long-first", "digits20"}) {
+    for (const char* kind : {"tenths", "halves", "long-first", "digits20"}) {
         RunOnce({markgen, std::to_string(rows), "1", kind}, dir, null, marks);
         const double mb = static_cast<double>(fs::file_size(marks)) / 1e6;
         const Timing ours = Measure({pontozas}, dir, null, dir / "ours.out");
@@ -153,6 +158,42 @@ int main(int argc, char** argv)
         std::printf("%23s %9.3f %8.1f %7.2f %9.3f %7.2f %9.3f %7.2f\n", kind, ours.seconds, mb,
                     ours.seconds / tenths, stream.seconds, ours.seconds / stream.seconds,
                     awk.seconds, ours.seconds / awk.seconds);
+    }
+
+    // The checker beside the program, on the tenths file.
+    RunOnce({markgen, std::to_string(rows), "1"}, dir, null, marks);
+    const Timing scorer = Measure({pontozas}, dir, null, dir / "ours.out");
+    std::printf("\n%ld rows of tenths %17s %9s %7s %9s %7s\n", rows, "seconds", "/scorer",
+                "peak MiB", "/scorer", "B/row");
+    const std::vector<std::pair<const char*, std::vector<std::string>>> checks = {
+        {"pontozas", {pontozas}},
+        {"pontozas-ellenor", {ellenor}},
+        {"pontozas-ellenor --fix", {ellenor, "--fix", (dir / "fixed.txt").string()}},
+    };
+    for (const auto& [what, command] : checks) {
+        const Timing t = Measure(command, dir, null, dir / "check.out");
+        std::printf("%33s %9.3f %7.2f %9.1f %7.2f %7.0f\n", what, t.seconds,
+                    t.seconds / scorer.seconds, t.mib, t.mib / scorer.mib,
+                    t.mib * 1048576 / static_cast<double>(rows));
+    }
+
+    // One line of ten million bytes, with a name before its marks and without.
+    std::string marks_line;
+    while (marks_line.size() < 10000000) {
+        marks_line += " 1";
+    }
+    std::printf("\n%41s %9s %7s %9s\n", "a line of 10 MB", "seconds", "/without", "peak MiB");
+    double without = 0;
+    for (const std::string& line : {"1" + marks_line, "Anna" + marks_line}) {
+        std::FILE* f = std::fopen(marks.c_str(), "wb");
+        std::fputs(("8 9 10\n" + line + "\n").c_str(), f);
+        std::fclose(f);
+        const Timing t = Measure({ellenor}, dir, null, dir / "check.out");
+        without = without == 0 ? t.seconds : without;
+        std::printf("%41s %9.3f %7.2f %9.1f\n",
+                    line[0] == '1' ? "pontozas-ellenor, marks alone"
+                                   : "pontozas-ellenor, a name first",
+                    t.seconds, t.seconds / without, t.mib);
     }
     fs::remove_all(dir);
     return 0;

@@ -1,9 +1,9 @@
 // Writes a mark file of ROWS rows to standard output, as judges would fill it: 5 to 12 marks
 // per row, in tenths from 0 to 10. The same ROWS, SEED and KIND always give the same bytes.
-// KIND long-first writes 8.123456789 as each row's first mark, and digits20 writes every mark
-// with 20 significant digits, from 0 to 10.
+// KIND halves writes marks in halves, long-first writes 8.123456789 as each row's first mark, and
+// digits20 writes every mark with 20 significant digits, from 0 to 10.
 //
-// Usage: markgen ROWS [SEED [tenths|long-first|digits20]]
+// Usage: markgen ROWS [SEED [tenths|halves|long-first|digits20]]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,8 +46,9 @@ void AppendLongMark(std::string& line, std::uint64_t& state)
 int main(int argc, char** argv)
 {
     const std::string kind = argc == 4 ? argv[3] : "tenths";
-    if (argc < 2 || argc > 4 || (kind != "tenths" && kind != "long-first" && kind != "digits20")) {
-        std::fprintf(stderr, "usage: markgen ROWS [SEED [tenths|long-first|digits20]]\n");
+    if (argc < 2 || argc > 4 ||
+        (kind != "tenths" && kind != "halves" && kind != "long-first" && kind != "digits20")) {
+        std::fprintf(stderr, "usage: markgen ROWS [SEED [tenths|halves|long-first|digits20]]\n");
         return 2;
     }
     const long rows = std::strtol(argv[1], nullptr, 10);
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
             }
             if (kind == "digits20") {
                 AppendLongMark(line, state);
+            } else if (kind == "halves") {
+                AppendMark(line, static_cast<unsigned>(Next(state) % 21) * 5);
             } else if (kind == "long-first" && j == 0) {
                 line += "8.123456789";
             } else {

@@ -1,5 +1,7 @@
 #include "inputoutput.h"
 
+#include "lebego.h"
+#include "rovid.h"
 #include "tizedes.h"
 #include "todo.h"
 
@@ -25,22 +27,28 @@ constexpr std::size_t blokk = 1 << 16;
 // ("-1.17549e-38"), an int at most 11.
 constexpr std::size_t szamhossz = 16;
 
-// Writes x at p and returns the end when x's shortest decimal has at most six significant digits
-// and lies from 10^-4 to below 10^6, as marks such as 8, 7.5 or 8.1 do; otherwise writes nothing
-// and returns nullptr. Six significant digits, the stream defaults, are then exactly its digits,
-// so the costlier general conversion is not needed.
+// One in millionths; the general notation writes a number without an exponent from 10^-4 to
+// below 10^6.
+constexpr std::uint64_t egy = tizesek[6];
+constexpr std::uint64_t kitevo_nelkul_tol = egy / tizesek[4];
+constexpr std::uint64_t kitevo_nelkul_ig = egy * tizesek[6];
+
+// Writes x at p and returns the end when the quick route gives x's shortest decimal (see
+// GyorsTizedes), with at most six significant digits and without an exponent, as for marks such
+// as 8, 7.5 or 8.1; otherwise writes nothing and returns nullptr. Six significant digits, the
+// stream defaults, are then exactly its digits, so the costlier general conversion is not needed.
 char* RovidenIr(char* p, float x)
 {
     std::int64_t d = 0;
-    if (!RovidTizedes(x, d)) {
+    if (!GyorsTizedes(x, d)) {
         return nullptr;
     }
     const std::uint64_t a = static_cast<std::uint64_t>(d < 0 ? -d : d); // in millionths
-    if (a != 0 && (a < 100 || a >= 1000000000000)) {
+    if (a != 0 && (a < kitevo_nelkul_tol || a >= kitevo_nelkul_ig)) {
         return nullptr; // written with an exponent
     }
     // Six significant digits at most: past the sixth, each digit is a zero.
-    for (std::uint64_t hatar = 1000000, egyseg = 10; a >= hatar; hatar *= 10, egyseg *= 10) {
+    for (std::uint64_t hatar = egy, egyseg = 10; a >= hatar; hatar *= 10, egyseg *= 10) {
         if (a % egyseg != 0) {
             return nullptr; // rounded to six digits by the general conversion
         }
@@ -48,8 +56,8 @@ char* RovidenIr(char* p, float x)
     if (std::signbit(x)) {
         *p++ = '-';
     }
-    p = std::to_chars(p, p + szamhossz, a / 1000000).ptr;
-    std::uint32_t tort = static_cast<std::uint32_t>(a % 1000000);
+    p = std::to_chars(p, p + szamhossz, a / egy).ptr;
+    std::uint32_t tort = static_cast<std::uint32_t>(a % egy);
     if (tort != 0) {
         // All six decimals, then back over the trailing zeros.
         *p = '.';

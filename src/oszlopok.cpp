@@ -2,11 +2,11 @@
 
 #include "alak.h"
 #include "inputoutput.h"
-#include "tizedes.h"
+#include "lebego.h"
+#include "rovid.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -20,12 +20,10 @@ std::int64_t Milliomodok(float x)
     if (RovidTizedes(x, d)) {
         return d;
     }
-    std::uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    const int mezo = static_cast<int>((b >> 23) & 0xFF);
-    const std::uint64_t m = mezo == 0 ? (b & 0x7FFFFFu) : ((b & 0x7FFFFFu) | 0x800000u);
-    int e = mezo == 0 ? -149 : mezo - 150; // x = m * 2^e
-    std::uint64_t v = m * 1000000;         // below 2^44
+    std::uint32_t m = 0;
+    int e = 0;
+    Felbont(Bitek(x), m, e);
+    std::uint64_t v = std::uint64_t{m} * 1000000; // below 2^44
     constexpr std::uint64_t hatar = std::uint64_t{1} << 58;
     for (; e > 0 && v < hatar; e--) {
         v <<= 1;
@@ -37,7 +35,7 @@ std::int64_t Milliomodok(float x)
     }
     v = std::min(v, hatar);
     const std::int64_t s = static_cast<std::int64_t>(v);
-    return (b >> 31) != 0 ? -s : s;
+    return (Bitek(x) & elojelbit) != 0 ? -s : s;
 }
 
 // Millionths as a decimal, without trailing zeros.

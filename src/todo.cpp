@@ -1,6 +1,6 @@
 #include "todo.h"
 
-#include "tizedes.h"
+#include "atlag.h"
 
 #include <cmath>
 #include <cstddef>

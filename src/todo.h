@@ -6,7 +6,7 @@
 
 // Score of row i of t: the exact sum of its marks without one lowest and one highest mark,
 // divided by the number of marks minus two, rounded once to the nearest float, ties to even; a
-// score that rounds to zero is +0. Each mark counts as its shortest decimal (see tizedes.h). A
+// score that rounds to zero is +0. Each mark counts as its shortest decimal (see rovid.h). A
 // row of fewer than three marks has no score: quiet NaN. Needs 0 <= i < t.size().
 float Pontszam(int i, std::vector<std::vector<float>>& t);
 

@@ -1,0 +1,196 @@
+#include "atlag.h"
+
+#include "lebego.h"
+#include "nagyszam.h"
+#include "rovid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+// A row whose marks' shortest decimals are whole millionths of size below 2^meretbitek, as
+// judges' marks are, is summed in 64 bits, the decimals from the quick route alone. Any other
+// row takes each mark's shortest decimal once: in billionths in 64 bits while they serve, then
+// in wide integers at the scale 10^-skala.
+
+namespace {
+
+constexpr std::int64_t int64max = std::numeric_limits<std::int64_t>::max();
+
+// The most marks of a row whose sum in units of 10^-tizedesek fits in 64 bits.
+constexpr std::size_t Sorhatar(int tizedesek)
+{
+    std::int64_t egyseg = std::int64_t{1} << meretbitek;
+    for (int k = 0; k < tizedesek; k++) {
+        egyseg *= 10;
+    }
+    return static_cast<std::size_t>(int64max / egyseg);
+}
+static_assert(Sorhatar(6) >= 8000000 && Sorhatar(9) >= 8000);
+
+// Wide sums are held in units of 10^-skala: the last digit of a float's shortest decimal is
+// never below 10^-45, as a step of 10^-45 is shorter than that between any two floats. A float
+// is below 10^39, and a row shorter than 2^64.
+constexpr int skala = 45;
+constexpr int felsonagysag = 39;
+static_assert(1e39L > 0x1p128L && 1e-45L < 0x1p-149L);
+static_assert(felsonagysag + skala <= legnagyobbtizes &&
+              32 * kapacitas >= TizBitjei(felsonagysag + skala) + 64 + 1);
+
+// The bits of the nearest float to the size of p / ((n - 2) * 10^tizedesek), and its sign.
+std::uint32_t EgeszHanyados(std::int64_t p, std::size_t n, int tizedesek, bool& negativ)
+{
+    negativ = p < 0;
+    if (p == 0) {
+        return 0;
+    }
+    // p / ((n - 2) * 10^t) = p / ((n - 2) * 5^t) * 2^-t, long division 24 bits at a time, until
+    // the quotient has at least jegybitek + 2 bits.
+    std::uint64_t oszto = n - 2;
+    for (int k = 0; k < tizedesek; k++) {
+        oszto *= 5;
+    }
+    static_assert((std::uint64_t{Sorhatar(6)} * 15625) >> (64 - 24) == 0 &&
+                      (std::uint64_t{Sorhatar(9)} * 1953125) >> (64 - 24) == 0,
+                  "a remainder shifted by 24 bits fits");
+    const std::uint64_t a = negativ ? 0 - static_cast<std::uint64_t>(p) : p;
+    std::uint64_t q = a / oszto;
+    std::uint64_t r = a % oszto;
+    int kitevo = -tizedesek;
+    while ((q >> (jegybitek + 1)) == 0) {
+        r <<= 24;
+        q = (q << 24) | (r / oszto);
+        r %= oszto;
+        kitevo -= 24;
+    }
+    return Kerekit(q, kitevo, r != 0);
+}
+
+// The row summed in millionths from the quick route; false when a mark takes another route, or
+// the row is too long.
+bool GyorsAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ, std::uint32_t& b)
+{
+    if (sor.size() > Sorhatar(6)) {
+        return false;
+    }
+    std::int64_t p = 0;
+    std::int64_t dmi = 0;
+    std::int64_t dma = 0;
+    for (float x : sor) {
+        std::int64_t d = 0;
+        if (!GyorsTizedes(x, d)) {
+            return false;
+        }
+        p += d;
+        dmi = x == mi ? d : dmi; // equal floats have equal decimals
+        dma = x == ma ? d : dma;
+    }
+    b = EgeszHanyados(p - (dmi + dma), sor.size(), 6, negativ);
+    return true;
+}
+
+// Sets d to r in billionths and returns true, when that is a whole number and x, r's float, is
+// below 2^meretbitek in size.
+bool Milliardodok(const Rovid& r, float x, std::int64_t& d)
+{
+    std::uint32_t m = 0;
+    int e = 0;
+    Felbont(Bitek(x), m, e);
+    if (r.kitevo < -9 || e + Bithossz(m) > meretbitek) {
+        return false;
+    }
+    d = static_cast<std::int64_t>(r.jegyek) *
+        static_cast<std::int64_t>(tizesek[static_cast<std::size_t>(r.kitevo + 9)]);
+    d = r.negativ ? -d : d;
+    return true;
+}
+
+// A wide sum: its positive terms, and its negative ones in size.
+struct Szeles {
+    Nagyszam pozitivok;
+    Nagyszam negativok;
+};
+
+// Adds (-1)^negativ * jegyek * 10^kitevo, taking jegyek in two 32-bit halves.
+void Hozzaad(Szeles& s, bool negativ, std::uint64_t jegyek, int kitevo)
+{
+    Nagyszam& oldal = negativ ? s.negativok : s.pozitivok;
+    const Nagyszam& egyseg = Tizhatvany(kitevo + skala);
+    Nagyszam resz;
+    SzorzatotHozzaad(resz, egyseg, static_cast<std::uint32_t>(jegyek >> 32));
+    BalraTol(resz, 32);
+    SzorzatotHozzaad(resz, egyseg, static_cast<std::uint32_t>(jegyek));
+    SzorzatotHozzaad(oldal, resz, 1);
+}
+
+// The bits of the nearest float to the size of s over n - 2, and the sign.
+std::uint32_t SzelesHanyados(const Szeles& s, std::size_t n, bool& negativ)
+{
+    const int elojel = Hasonlit(s.pozitivok, s.negativok);
+    negativ = elojel < 0;
+    if (elojel == 0) {
+        return 0;
+    }
+    Nagyszam a = negativ ? s.negativok : s.pozitivok;
+    Kivon(a, negativ ? s.pozitivok : s.negativok);
+    // (n - 2) * 10^skala, n - 2 taken in two 32-bit halves.
+    Nagyszam b;
+    const std::uint64_t darab = n - 2;
+    SzorzatotHozzaad(b, Tizhatvany(skala), static_cast<std::uint32_t>(darab >> 32));
+    BalraTol(b, 32);
+    SzorzatotHozzaad(b, Tizhatvany(skala), static_cast<std::uint32_t>(darab));
+    int kitevo = 0;
+    bool maradek = false;
+    const std::uint64_t q = Hanyados(a, b, jegybitek + 3, kitevo, maradek);
+    return Kerekit(q, kitevo, maradek);
+}
+
+// The row with each mark's shortest decimal taken once: summed in billionths while they serve,
+// then in wide integers.
+std::uint32_t RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ)
+{
+    const std::size_t n = sor.size();
+    bool egesz = n <= Sorhatar(9);
+    std::int64_t p = 0;
+    Szeles s;
+    Rovid rmi;
+    Rovid rma;
+    for (float x : sor) {
+        const Rovid r = Legrovidebb(x);
+        rmi = x == mi ? r : rmi; // equal floats have equal decimals
+        rma = x == ma ? r : rma;
+        std::int64_t d = 0;
+        if (egesz && Milliardodok(r, x, d)) {
+            p += d;
+            continue;
+        }
+        if (egesz) {
+            // From here on in wide integers, with what was summed so far.
+            egesz = false;
+            Hozzaad(s, p < 0, p < 0 ? 0 - static_cast<std::uint64_t>(p) : p, -9);
+        }
+        Hozzaad(s, r.negativ, r.jegyek, r.kitevo);
+    }
+    if (egesz) {
+        std::int64_t dmi = 0;
+        std::int64_t dma = 0;
+        Milliardodok(rmi, mi, dmi);
+        Milliardodok(rma, ma, dma);
+        return EgeszHanyados(p - (dmi + dma), n, 9, negativ);
+    }
+    Hozzaad(s, !rmi.negativ, rmi.jegyek, rmi.kitevo);
+    Hozzaad(s, !rma.negativ, rma.jegyek, rma.kitevo);
+    return SzelesHanyados(s, n, negativ);
+}
+
+} // namespace
+
+float PontosAtlag(const std::vector<float>& sor, float mi, float ma)
+{
+    bool negativ = false;
+    std::uint32_t b = 0;
+    if (!GyorsAtlag(sor, mi, ma, negativ, b)) {
+        b = RovidAtlag(sor, mi, ma, negativ);
+    }
+    return Lebego(b | (negativ && b != 0 ? elojelbit : 0));
+}

@@ -1,0 +1,207 @@
+#include "rovid.h"
+
+#include "lebego.h"
+#include "nagyszam.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// GyorsTizedes takes |x| = m / 2^s, m of jegybitek bits, from 2^-meretbitek up to
+// 2^meretbitek.
+constexpr int legkisebbs = jegybitek - meretbitek;
+constexpr int legnagyobbs = tortbitek + meretbitek;
+static_assert(legkisebbs == 4 && legnagyobbs == 43);
+
+// The most decimals, up to six, whose step 10^-k is longer than 2^-s, the step of the floats of
+// 24 bits m / 2^s: k < s * log10(2), with 1233 / 4096 just below log10(2).
+constexpr int Tizedesei(int s)
+{
+    return std::min(6, s * 1233 >> 12);
+}
+
+constexpr bool TizedeseiHelyesek()
+{
+    for (int s = legkisebbs; s <= legnagyobbs; s++) {
+        const int k = Tizedesei(s);
+        const std::uint64_t ketto = std::uint64_t{1} << s;
+        if (tizesek[k] >= ketto || (k < 6 && tizesek[k + 1] < ketto)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TizedeseiHelyesek());
+
+// floor(v) and whether v is whole.
+struct Egeszresz {
+    std::uint64_t egesz;
+    bool pontos;
+};
+
+// floor(n * 2^g * 10^k), for n > 0 of 27 bits at most and a product below 2^64: in 128 bits where
+// 10^k, k >= 0, fits in 64, else in wide integers.
+Egeszresz Skalaz(std::uint64_t n, int g, int k)
+{
+    if (k >= 0 && k < static_cast<int>(tizesszam)) {
+        std::uint64_t felso = 0;
+        std::uint64_t also = 0;
+        Szorzat(n, tizesek[static_cast<std::size_t>(k)], felso, also);
+        if (g >= 0 && felso == 0 && Bithossz(also) + g <= 64) {
+            return {also << g, true};
+        }
+        const int s = -g; // shifted right by s bits, of 128
+        if (s > 0 && s < 64) {
+            assert(felso >> s == 0);
+            const std::uint64_t kiesik = also & ((std::uint64_t{1} << s) - 1);
+            return {(also >> s) | (felso << (64 - s)), kiesik == 0};
+        }
+        if (s >= 64 && s < 128) {
+            const std::uint64_t maszk = (std::uint64_t{1} << (s - 64)) - 1;
+            return {felso >> (s - 64), also == 0 && (felso & maszk) == 0};
+        }
+    }
+    Nagyszam a = Egesz(1);
+    Nagyszam b = Egesz(1);
+    if (k >= 0) {
+        a = Tizhatvany(k);
+    } else {
+        b = Tizhatvany(-k);
+    }
+    Szoroz(a, static_cast<std::uint32_t>(n));
+    BalraTol(g >= 0 ? a : b, g >= 0 ? g : -g);
+    int kitevo = 0;
+    bool maradek = false;
+    const std::uint64_t q = Hanyados(a, b, 64, kitevo, maradek); // a / b = (q + f) * 2^kitevo
+    assert(kitevo <= 0);
+    const int s = -kitevo;
+    if (s >= 64) {
+        return {0, false};
+    }
+    return {q >> s, !maradek && (q & ((std::uint64_t{1} << s) - 1)) == 0};
+}
+
+// floor(n * log10(2)): exact for |n| <= 200, where n * log10(2) stays 0.004 or more away from
+// every integer, as 78913 / 2^18 lies within 10^-6 below log10(2).
+int Log10Ketto(int n)
+{
+    const int szorzat = n * 78913;
+    constexpr int oszto = 1 << 18;
+    return (szorzat - (szorzat < 0 ? oszto - 1 : 0)) / oszto;
+}
+
+// The shortest decimal of |x| = m * 2^e, m > 0. The decimals that read back as x lie from
+// halfway to the float below up to halfway to the float above, the ends too when m is even, as
+// ties go to even. On a grid of nine significant digits or ten, that range holds at least one
+// point; the multiples of the greatest power of ten in it have the fewest digits, and of those
+// the one nearest to x is taken.
+Rovid Altalanosan(std::uint32_t m, int e)
+{
+    // In units of 2^(e - 2): x is 4m, the float above 4m + 4, the one below 4m - 4, or 4m - 2
+    // where m is the least of its power of two, above the subnormals.
+    const bool szuk = m == rejtettbit && e > legkisebbkitevo;
+    const int g = e - 2;
+    const int p = Log10Ketto(e + Bithossz(m) - 1); // 10^p <= x
+    const int k = 8 - p;                           // the grid: 10^(p - 8)
+    const bool zart = m % 2 == 0;
+    const Egeszresz lent = Skalaz(4 * std::uint64_t{m} - (szuk ? 1 : 2), g, k);
+    const Egeszresz fent = Skalaz(4 * std::uint64_t{m} + 2, g, k);
+    const Egeszresz ketszer = Skalaz(8 * std::uint64_t{m}, g, k); // 2x on the grid
+    // The grid's points in the range, then those of every tenth, hundredth ... point.
+    std::uint64_t l = lent.egesz + (lent.pontos && zart ? 0 : 1);
+    std::uint64_t h = fent.egesz - (fent.pontos && !zart ? 1 : 0);
+    assert(l <= h);
+    int j = 0;
+    for (; (l + 9) / 10 <= h / 10; j++) {
+        l = (l + 9) / 10;
+        h /= 10;
+    }
+    // The multiple of 10^j nearest to x: c or c + 1, ties to even; within the range.
+    const std::uint64_t lepes = 2 * tizesek[static_cast<std::size_t>(j)];
+    std::uint64_t c = ketszer.egesz / lepes;
+    const std::uint64_t tobblet = ketszer.egesz - c * lepes; // 2x - 2 c 10^j, less its fraction
+    if (2 * tobblet > lepes || (2 * tobblet == lepes && (!ketszer.pontos || c % 2 != 0))) {
+        c++;
+    }
+    c = std::min(std::max(c, l), h);
+    Rovid r;
+    r.jegyek = static_cast<std::uint32_t>(c);
+    r.kitevo = j - k;
+    return r;
+}
+
+} // namespace
+
+bool GyorsTizedes(float x, std::int64_t& d)
+{
+    // |x| = m / 2^s. A decimal of k decimals, k = Tizedesei(s), is the only one of k decimals or
+    // fewer that can round to x, as their step 10^-k is longer than x's; if one does, no decimal
+    // of fewer digits does, so it is x's shortest: the one just below x or just above it.
+    const std::uint32_t b = Bitek(x);
+    const std::uint32_t meret = b & ~elojelbit;
+    std::uint32_t m = 0;
+    int e = 0;
+    Felbont(b, m, e);
+    const int s = -e;
+    if (s < legkisebbs || s > legnagyobbs) {
+        d = 0;
+        return meret == 0; // |x| >= 2^meretbitek, or below 2^-meretbitek > 10^-6, or zero
+    }
+    const int k = Tizedesei(s);
+    const std::uint64_t hatvany = tizesek[static_cast<std::size_t>(k)];
+    // In units of 10^-k * 2^-s, x is m * 10^k and its neighbours lie 10^k away: a decimal rounds
+    // to x when it lies within half that.
+    const std::uint64_t mk = m * hatvany; // below 2^44
+    const std::uint64_t egy = std::uint64_t{1} << s;
+    const std::uint64_t felette = mk & (egy - 1); // how far x lies above the decimal below it
+    const bool lent = 2 * felette <= hatvany;
+    if (!lent && 2 * (egy - felette) > hatvany) {
+        return false;
+    }
+    d = static_cast<std::int64_t>(((mk >> s) + (lent ? 0 : 1)) * tizesek[6 - k]);
+    d = (b & elojelbit) != 0 ? -d : d;
+    return true;
+}
+
+Rovid Legrovidebb(float x)
+{
+    Rovid r;
+    r.negativ = (Bitek(x) & elojelbit) != 0;
+    std::int64_t d = 0;
+    if (GyorsTizedes(x, d)) {
+        std::uint64_t jegyek = static_cast<std::uint64_t>(d < 0 ? -d : d);
+        r.kitevo = -6;
+        for (; jegyek != 0 && jegyek % 10 == 0; r.kitevo++) {
+            jegyek /= 10;
+        }
+        r.jegyek = static_cast<std::uint32_t>(jegyek); // nine digits at most
+        r.kitevo = jegyek == 0 ? 0 : r.kitevo;
+        return r;
+    }
+    std::uint32_t m = 0;
+    int e = 0;
+    Felbont(Bitek(x), m, e);
+    const Rovid a = Altalanosan(m, e);
+    r.jegyek = a.jegyek;
+    r.kitevo = a.kitevo;
+    return r;
+}
+
+bool RovidTizedes(float x, std::int64_t& d)
+{
+    if (GyorsTizedes(x, d)) {
+        return true;
+    }
+    if ((Bitek(x) & ~elojelbit) >= Bitek(0x1p20f)) {
+        return false;
+    }
+    const Rovid r = Legrovidebb(x);
+    if (r.kitevo < -6) {
+        return false;
+    }
+    d = static_cast<std::int64_t>(r.jegyek) *
+        static_cast<std::int64_t>(tizesek[static_cast<std::size_t>(r.kitevo + 6)]);
+    d = r.negativ ? -d : d;
+    return true;
+}
