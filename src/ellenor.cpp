@@ -11,19 +11,6 @@
 
 namespace {
 
-Eszrevetel Uj(std::size_t sor, std::size_t oszlop, Fajta f, long versenyzo,
-              std::vector<std::string> adatok, Megallas megallas = Megallas::egyeb)
-{
-    Eszrevetel e;
-    e.sor = sor;
-    e.oszlop = oszlop;
-    e.fajta = f;
-    e.versenyzo = versenyzo;
-    e.adatok = std::move(adatok);
-    e.megallas = megallas;
-    return e;
-}
-
 // Why the marks of the line sor end at hol.
 Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
 {

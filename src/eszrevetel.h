@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class Nyelv { angol, magyar };
@@ -52,6 +53,20 @@ struct Eszrevetel {
     std::vector<std::string> adatok;
     Megallas megallas = Megallas::egyeb;
 };
+
+// A finding, from its parts in the order of Eszrevetel.
+inline Eszrevetel Uj(std::size_t sor, std::size_t oszlop, Fajta f, long versenyzo,
+                     std::vector<std::string> adatok, Megallas megallas = Megallas::egyeb)
+{
+    Eszrevetel e;
+    e.sor = sor;
+    e.oszlop = oszlop;
+    e.fajta = f;
+    e.versenyzo = versenyzo;
+    e.adatok = std::move(adatok);
+    e.megallas = megallas;
+    return e;
+}
 
 inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
 {

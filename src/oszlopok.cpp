@@ -66,18 +66,6 @@ std::vector<Szakasz> Helyek(const Sor& s)
     return helyek;
 }
 
-Eszrevetel Uj(std::size_t sor, std::size_t oszlop, Fajta f, long versenyzo,
-              std::vector<std::string> adatok)
-{
-    Eszrevetel e;
-    e.sor = sor;
-    e.oszlop = oszlop;
-    e.fajta = f;
-    e.versenyzo = versenyzo;
-    e.adatok = std::move(adatok);
-    return e;
-}
-
 // Start numbers: the first marks rise by one, on three lines or more. Returns whether they do.
 bool Rajtszamok(const Tabla& t, std::vector<Eszrevetel>& ki)
 {
