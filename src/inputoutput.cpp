@@ -5,6 +5,7 @@
 #include "tizedes.h"
 #include "todo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -72,6 +73,56 @@ char* RovidenIr(char* p, float x)
     return p;
 }
 
+// Writes the finite x at p in the general notation with six significant digits, from its exact
+// value rounded in integers, and returns the end: without an exponent from 10^-4 to below 10^6,
+// else as d.ddddde+XX; trailing zeros, and a point they leave last, dropped.
+char* HatJeggyelIr(char* p, float x)
+{
+    const Rovid r = HatJegyre(x);
+    if (r.negativ) {
+        *p++ = '-';
+    }
+    if (r.jegyek == 0) {
+        *p++ = '0';
+        return p;
+    }
+    char jegyek[6];
+    std::uint32_t j = r.jegyek;
+    for (int k = 5; k >= 0; k--, j /= 10) {
+        jegyek[k] = static_cast<char>('0' + j % 10);
+    }
+    int n = 6; // the digits without the trailing zeros
+    while (n > 1 && jegyek[n - 1] == '0') {
+        n--;
+    }
+    const int nagysag = r.kitevo + 5; // the first digit's power of ten
+    if (nagysag < -4 || nagysag >= 6) {
+        *p++ = jegyek[0];
+        if (n > 1) {
+            *p++ = '.';
+            p = std::copy(jegyek + 1, jegyek + n, p);
+        }
+        *p++ = 'e';
+        *p++ = nagysag < 0 ? '-' : '+';
+        const int meret = nagysag < 0 ? -nagysag : nagysag;
+        *p++ = static_cast<char>('0' + meret / 10); // two digits at least: at most 45
+        *p++ = static_cast<char>('0' + meret % 10);
+        return p;
+    }
+    if (nagysag < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -nagysag - 1, '0');
+        return std::copy(jegyek, jegyek + n, p);
+    }
+    p = std::copy(jegyek, jegyek + nagysag + 1, p);
+    if (n > nagysag + 1) {
+        *p++ = '.';
+        p = std::copy(jegyek + nagysag + 1, jegyek + n, p);
+    }
+    return p;
+}
+
 // Writes x at p as the stream defaults write it, general notation with six significant digits,
 // and returns the end. p must have room for szamhossz characters.
 char* Ir(char* p, float x)
@@ -79,7 +130,10 @@ char* Ir(char* p, float x)
     if (char* vege = RovidenIr(p, x)) {
         return vege;
     }
-    return std::to_chars(p, p + szamhossz, x, std::chars_format::general, 6).ptr;
+    if (std::isfinite(x)) {
+        return HatJeggyelIr(p, x);
+    }
+    return std::to_chars(p, p + szamhossz, x, std::chars_format::general, 6).ptr; // nan
 }
 
 // Writes x at p in decimal and returns the end. p must have room for szamhossz characters.

@@ -188,6 +188,34 @@ Rovid Legrovidebb(float x)
     return r;
 }
 
+Rovid HatJegyre(float x)
+{
+    Rovid r;
+    r.negativ = (Bitek(x) & elojelbit) != 0;
+    std::uint32_t m = 0;
+    int e = 0;
+    Felbont(Bitek(x), m, e);
+    if (m == 0) {
+        return r;
+    }
+    // 10^p <= x < 10^(p + 2): on the grid of 10^(p - 5), x has six digits or seven.
+    for (int p = Log10Ketto(e + Bithossz(m) - 1);; p++) {
+        const int k = 5 - p;
+        const Egeszresz ketszer = Skalaz(2 * std::uint64_t{m}, e, k); // 2x on the grid
+        if (ketszer.egesz / 2 >= tizesek[6]) {
+            continue; // seven digits: the next grid
+        }
+        std::uint64_t c = ketszer.egesz / 2;
+        if (ketszer.egesz % 2 != 0 && (!ketszer.pontos || c % 2 != 0)) {
+            c++; // above halfway, or halfway to the even one
+        }
+        const bool atvitel = c == tizesek[6]; // 999999.5 up to 1000000
+        r.jegyek = static_cast<std::uint32_t>(atvitel ? tizesek[5] : c);
+        r.kitevo = atvitel ? 1 - k : -k;
+        return r;
+    }
+}
+
 bool RovidTizedes(float x, std::int64_t& d)
 {
     if (GyorsTizedes(x, d)) {

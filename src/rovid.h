@@ -18,6 +18,10 @@ struct Rovid {
 // The shortest decimal of x, which must be finite.
 Rovid Legrovidebb(float x);
 
+// x's exact value rounded to six significant digits, ties to even, as the general notation with
+// six digits writes it: 10^5 <= jegyek < 10^6 (0 for a zero). x must be finite.
+Rovid HatJegyre(float x);
+
 // A mark summed in 64 bits is below 2^meretbitek in size.
 constexpr int meretbitek = 20;
 

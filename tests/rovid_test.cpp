@@ -123,7 +123,7 @@ TEST(RovidTizedes, TakesEveryShortestDecimalOfWholeMillionths)
 }
 
 #if !defined(__wasi__) // which has no threads
-// Every float, on all cores: a few minutes, so only when PONTOZAS_EVERY_FLOAT is set.
+// Every float, on all cores: 40 minutes on 15, so only when PONTOZAS_EVERY_FLOAT is set.
 TEST(Legrovidebb, IsTheDecimalThatToCharsWritesForEveryFloat)
 {
     if (std::getenv("PONTOZAS_EVERY_FLOAT") == nullptr) {
