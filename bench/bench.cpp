@@ -43,6 +43,7 @@ struct Timing {
 Timing RunOnce(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in,
                const fs::path& out)
 {
+    std::fflush(stdout); // or the child would write what is buffered again
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -186,7 +187,8 @@ int main(int argc, char** argv)
     double without = 0;
     for (const std::string& line : {"1" + marks_line, "Anna" + marks_line}) {
         std::FILE* f = std::fopen(marks.c_str(), "wb");
-        std::fputs(("8 9 10\n" + line + "\n").c_str(), f);
+        // Four lines of three marks first, so that the usual number of marks is known.
+        std::fputs(("8 9 10\n8 9 10\n8 9 10\n8 9 10\n" + line + "\n").c_str(), f);
         std::fclose(f);
         const Timing t = Measure({ellenor}, dir, null, dir / "check.out");
         without = without == 0 ? t.seconds : without;

@@ -8,32 +8,6 @@
 
 namespace {
 
-// GyorsTizedes takes |x| = m / 2^s, m of jegybitek bits, from 2^-meretbitek up to
-// 2^meretbitek.
-constexpr int legkisebbs = jegybitek - meretbitek;
-constexpr int legnagyobbs = tortbitek + meretbitek;
-static_assert(legkisebbs == 4 && legnagyobbs == 43);
-
-// The most decimals, up to six, whose step 10^-k is longer than 2^-s, the step of the floats of
-// 24 bits m / 2^s: k < s * log10(2), with 1233 / 4096 just below log10(2).
-constexpr int Tizedesei(int s)
-{
-    return std::min(6, s * 1233 >> 12);
-}
-
-constexpr bool TizedeseiHelyesek()
-{
-    for (int s = legkisebbs; s <= legnagyobbs; s++) {
-        const int k = Tizedesei(s);
-        const std::uint64_t ketto = std::uint64_t{1} << s;
-        if (tizesek[k] >= ketto || (k < 6 && tizesek[k + 1] < ketto)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(TizedeseiHelyesek());
-
 // floor(v) and whether v is whole.
 struct Egeszresz {
     std::uint64_t egesz;
@@ -132,37 +106,6 @@ Rovid Altalanosan(std::uint32_t m, int e)
 }
 
 } // namespace
-
-bool GyorsTizedes(float x, std::int64_t& d)
-{
-    // |x| = m / 2^s. A decimal of k decimals, k = Tizedesei(s), is the only one of k decimals or
-    // fewer that can round to x, as their step 10^-k is longer than x's; if one does, no decimal
-    // of fewer digits does, so it is x's shortest: the one just below x or just above it.
-    const std::uint32_t b = Bitek(x);
-    const std::uint32_t meret = b & ~elojelbit;
-    std::uint32_t m = 0;
-    int e = 0;
-    Felbont(b, m, e);
-    const int s = -e;
-    if (s < legkisebbs || s > legnagyobbs) {
-        d = 0;
-        return meret == 0; // |x| >= 2^meretbitek, or below 2^-meretbitek > 10^-6, or zero
-    }
-    const int k = Tizedesei(s);
-    const std::uint64_t hatvany = tizesek[static_cast<std::size_t>(k)];
-    // In units of 10^-k * 2^-s, x is m * 10^k and its neighbours lie 10^k away: a decimal rounds
-    // to x when it lies within half that.
-    const std::uint64_t mk = m * hatvany; // below 2^44
-    const std::uint64_t egy = std::uint64_t{1} << s;
-    const std::uint64_t felette = mk & (egy - 1); // how far x lies above the decimal below it
-    const bool lent = 2 * felette <= hatvany;
-    if (!lent && 2 * (egy - felette) > hatvany) {
-        return false;
-    }
-    d = static_cast<std::int64_t>(((mk >> s) + (lent ? 0 : 1)) * tizesek[6 - k]);
-    d = (b & elojelbit) != 0 ? -d : d;
-    return true;
-}
 
 Rovid Legrovidebb(float x)
 {
