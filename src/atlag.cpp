@@ -89,38 +89,17 @@ bool GyorsAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ
     return true;
 }
 
-// Sets d to r in billionths and returns true, when that is a whole number and x, r's float, is
-// below 2^meretbitek in size.
-bool Milliardodok(const Rovid& r, float x, std::int64_t& d)
-{
-    std::uint32_t m = 0;
-    int e = 0;
-    Felbont(Bitek(x), m, e);
-    if (r.kitevo < -9 || e + Bithossz(m) > meretbitek) {
-        return false;
-    }
-    d = static_cast<std::int64_t>(r.jegyek) *
-        static_cast<std::int64_t>(tizesek[static_cast<std::size_t>(r.kitevo + 9)]);
-    d = r.negativ ? -d : d;
-    return true;
-}
-
 // A wide sum: its positive terms, and its negative ones in size.
 struct Szeles {
     Nagyszam pozitivok;
     Nagyszam negativok;
 };
 
-// Adds (-1)^negativ * jegyek * 10^kitevo, taking jegyek in two 32-bit halves.
+// Adds (-1)^negativ * jegyek * 10^kitevo.
 void Hozzaad(Szeles& s, bool negativ, std::uint64_t jegyek, int kitevo)
 {
-    Nagyszam& oldal = negativ ? s.negativok : s.pozitivok;
-    const Nagyszam& egyseg = Tizhatvany(kitevo + skala);
-    Nagyszam resz;
-    SzorzatotHozzaad(resz, egyseg, static_cast<std::uint32_t>(jegyek >> 32));
-    BalraTol(resz, 32);
-    SzorzatotHozzaad(resz, egyseg, static_cast<std::uint32_t>(jegyek));
-    SzorzatotHozzaad(oldal, resz, 1);
+    SzorzatotHozzaad(negativ ? s.negativok : s.pozitivok,
+                     Szorozva(Tizhatvany(kitevo + skala), jegyek), 1);
 }
 
 // The bits of the nearest float to the size of s over n - 2, and the sign.
@@ -133,12 +112,7 @@ std::uint32_t SzelesHanyados(const Szeles& s, std::size_t n, bool& negativ)
     }
     Nagyszam a = negativ ? s.negativok : s.pozitivok;
     Kivon(a, negativ ? s.pozitivok : s.negativok);
-    // (n - 2) * 10^skala, n - 2 taken in two 32-bit halves.
-    Nagyszam b;
-    const std::uint64_t darab = n - 2;
-    SzorzatotHozzaad(b, Tizhatvany(skala), static_cast<std::uint32_t>(darab >> 32));
-    BalraTol(b, 32);
-    SzorzatotHozzaad(b, Tizhatvany(skala), static_cast<std::uint32_t>(darab));
+    const Nagyszam b = Szorozva(Tizhatvany(skala), n - 2);
     int kitevo = 0;
     bool maradek = false;
     const std::uint64_t q = Hanyados(a, b, jegybitek + 3, kitevo, maradek);
@@ -160,7 +134,7 @@ std::uint32_t RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool
         rmi = x == mi ? r : rmi; // equal floats have equal decimals
         rma = x == ma ? r : rma;
         std::int64_t d = 0;
-        if (egesz && Milliardodok(r, x, d)) {
+        if (egesz && Egysegekben(r, x, 9, d)) {
             p += d;
             continue;
         }
@@ -174,8 +148,8 @@ std::uint32_t RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool
     if (egesz) {
         std::int64_t dmi = 0;
         std::int64_t dma = 0;
-        Milliardodok(rmi, mi, dmi);
-        Milliardodok(rma, ma, dma);
+        Egysegekben(rmi, mi, 9, dmi);
+        Egysegekben(rma, ma, 9, dma);
         return EgeszHanyados(p - (dmi + dma), n, 9, negativ);
     }
     Hozzaad(s, !rmi.negativ, rmi.jegyek, rmi.kitevo);

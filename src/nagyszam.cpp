@@ -72,6 +72,15 @@ void SzorzatotHozzaad(Nagyszam& a, const Nagyszam& b, std::uint32_t m)
     Levag(a);
 }
 
+Nagyszam Szorozva(const Nagyszam& a, std::uint64_t m)
+{
+    Nagyszam c; // m taken in two 32-bit halves
+    SzorzatotHozzaad(c, a, static_cast<std::uint32_t>(m >> 32));
+    BalraTol(c, 32);
+    SzorzatotHozzaad(c, a, static_cast<std::uint32_t>(m));
+    return c;
+}
+
 int Hasonlit(const Nagyszam& a, const Nagyszam& b)
 {
     if (a.hossz != b.hossz) {

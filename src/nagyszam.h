@@ -33,6 +33,9 @@ void Szoroz(Nagyszam& a, std::uint32_t m, std::uint32_t c = 0);
 // a becomes a + b * m.
 void SzorzatotHozzaad(Nagyszam& a, const Nagyszam& b, std::uint32_t m);
 
+// a * m, m of up to 64 bits.
+Nagyszam Szorozva(const Nagyszam& a, std::uint64_t m);
+
 // -1, 0 or 1 as a is below, equal to or above b.
 int Hasonlit(const Nagyszam& a, const Nagyszam& b);
 

@@ -159,20 +159,20 @@ Rovid HatJegyre(float x)
     }
 }
 
-bool RovidTizedes(float x, std::int64_t& d)
+bool Egysegekben(const Rovid& r, float x, int tizedesek, std::int64_t& d)
 {
-    if (GyorsTizedes(x, d)) {
-        return true;
-    }
-    if ((Bitek(x) & ~elojelbit) >= Bitek(0x1p20f)) {
-        return false;
-    }
-    const Rovid r = Legrovidebb(x);
-    if (r.kitevo < -6) {
+    // 2^meretbitek is the float of exponent field eltolas + meretbitek and fraction 0.
+    constexpr std::uint32_t hatar = std::uint32_t{eltolas + meretbitek} << tortbitek;
+    if (r.kitevo < -tizedesek || (Bitek(x) & ~elojelbit) >= hatar) {
         return false;
     }
     d = static_cast<std::int64_t>(r.jegyek) *
-        static_cast<std::int64_t>(tizesek[static_cast<std::size_t>(r.kitevo + 6)]);
+        static_cast<std::int64_t>(tizesek[static_cast<std::size_t>(r.kitevo + tizedesek)]);
     d = r.negativ ? -d : d;
     return true;
+}
+
+bool RovidTizedes(float x, std::int64_t& d)
+{
+    return GyorsTizedes(x, d) || Egysegekben(Legrovidebb(x), x, 6, d);
 }

@@ -59,6 +59,10 @@ constexpr bool TizedeseiHelyesek()
 }
 static_assert(TizedeseiHelyesek());
 
+// Sets d to r, the shortest decimal of x, in units of 10^-tizedesek (0 to 9), and returns true,
+// when that is a whole number and |x| < 2^meretbitek; otherwise false, d unset.
+bool Egysegekben(const Rovid& r, float x, int tizedesek, std::int64_t& d);
+
 // As RovidTizedes, only quicker and for fewer floats: for those whose shortest decimal has at
 // most the decimals, up to six, that are far enough apart for one alone to lie near the float,
 // as marks such as 8, 7.5 or 9.25 do; false for any other. Inline, as every mark takes it.
