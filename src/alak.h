@@ -10,14 +10,15 @@
 constexpr std::size_t mutatott = 40;
 
 // s as a finding shows it: its first n bytes and "..." when it is longer, never cut inside a
-// UTF-8 character.
+// UTF-8 character, escaped as Lathato escapes it.
 std::string Rovidit(std::string_view s, std::size_t n = mutatott);
 
 // How many bytes of the marks read a finding shows at most, beside what it shows of the rest.
 constexpr std::size_t mutatott_pontok = 24;
 
 // s as a finding shows the marks read before a mistake: "..." and its last mutatott_pontok bytes
-// when it is longer, which stand next to the mistake, never cut inside a UTF-8 character.
+// when it is longer, which stand next to the mistake, never cut inside a UTF-8 character,
+// escaped as Lathato escapes it.
 std::string RoviditVeget(std::string_view s);
 
 bool Szamjegy(char c);

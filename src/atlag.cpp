@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 // A row whose marks' shortest decimals are whole millionths of size below 2^meretbitek, as
@@ -36,17 +37,20 @@ constexpr int felsonagysag = 39;
 static_assert(1e39L > 0x1p128L && 1e-45L < 0x1p-149L);
 static_assert(felsonagysag + skala <= legnagyobbtizes &&
               32 * kapacitas >= TizBitjei(felsonagysag + skala) + 64 + 1);
+// Comparing two means multiplies such a sum by a row's length and adds two products.
+static_assert(32 * kapacitas >= TizBitjei(felsonagysag + skala) + 64 + 64 + 1);
 
-// The bits of the nearest float to the size of p / ((n - 2) * 10^tizedesek), and its sign.
+// The bits of the nearest float to the size of p / (n * 10^tizedesek), and its sign; n is at
+// most the row's length.
 std::uint32_t EgeszHanyados(std::int64_t p, std::size_t n, int tizedesek, bool& negativ)
 {
     negativ = p < 0;
     if (p == 0) {
         return 0;
     }
-    // p / ((n - 2) * 10^t) = p / ((n - 2) * 5^t) * 2^-t, long division 24 bits at a time, until
-    // the quotient has at least jegybitek + 2 bits.
-    std::uint64_t oszto = n - 2;
+    // p / (n * 10^t) = p / (n * 5^t) * 2^-t, long division 24 bits at a time, until the quotient
+    // has at least jegybitek + 2 bits.
+    std::uint64_t oszto = n;
     for (int k = 0; k < tizedesek; k++) {
         oszto *= 5;
     }
@@ -66,44 +70,48 @@ std::uint32_t EgeszHanyados(std::int64_t p, std::size_t n, int tizedesek, bool& 
     return Kerekit(q, kitevo, r != 0);
 }
 
-// The row summed in millionths from the quick route; false when a mark takes another route, or
-// the row is too long.
-bool GyorsAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ, std::uint32_t& b)
+// What a row's sum leaves out: none, or marks of the row itself.
+using Kihagyva = std::initializer_list<float>;
+
+// The row less ki, over n, summed in millionths from the quick route; false when a mark takes
+// another route, or the row is too long.
+bool GyorsAtlag(const std::vector<float>& sor, Kihagyva ki, std::size_t n, bool& negativ,
+                std::uint32_t& b)
 {
     if (sor.size() > Sorhatar(6)) {
         return false;
     }
     std::int64_t p = 0;
-    std::int64_t dmi = 0;
-    std::int64_t dma = 0;
     for (float x : sor) {
         std::int64_t d = 0;
         if (!GyorsTizedes(x, d)) {
             return false;
         }
         p += d;
-        dmi = x == mi ? d : dmi; // equal floats have equal decimals
-        dma = x == ma ? d : dma;
     }
-    b = EgeszHanyados(p - (dmi + dma), sor.size(), 6, negativ);
+    for (float x : ki) {
+        std::int64_t d = 0;
+        GyorsTizedes(x, d); // a mark of the row: the quick route took it
+        p -= d;
+    }
+    b = EgeszHanyados(p, n, 6, negativ);
     return true;
 }
 
-// A wide sum: its positive terms, and its negative ones in size.
-struct Szeles {
-    Nagyszam pozitivok;
-    Nagyszam negativok;
-};
-
 // Adds (-1)^negativ * jegyek * 10^kitevo.
-void Hozzaad(Szeles& s, bool negativ, std::uint64_t jegyek, int kitevo)
+void Hozzaad(SzelesOsszeg& s, bool negativ, std::uint64_t jegyek, int kitevo)
 {
     SzorzatotHozzaad(negativ ? s.negativok : s.pozitivok,
                      Szorozva(Tizhatvany(kitevo + skala), jegyek), 1);
 }
 
-// The bits of the nearest float to the size of s over n - 2, and the sign.
-std::uint32_t SzelesHanyados(const Szeles& s, std::size_t n, bool& negativ)
+void Hozzaad(SzelesOsszeg& s, const Rovid& r, bool kivonva)
+{
+    Hozzaad(s, r.negativ != kivonva, r.jegyek, r.kitevo);
+}
+
+// The bits of the nearest float to the size of s over n, and the sign.
+std::uint32_t SzelesHanyados(const SzelesOsszeg& s, std::size_t n, bool& negativ)
 {
     const int elojel = Hasonlit(s.pozitivok, s.negativok);
     negativ = elojel < 0;
@@ -112,27 +120,22 @@ std::uint32_t SzelesHanyados(const Szeles& s, std::size_t n, bool& negativ)
     }
     Nagyszam a = negativ ? s.negativok : s.pozitivok;
     Kivon(a, negativ ? s.pozitivok : s.negativok);
-    const Nagyszam b = Szorozva(Tizhatvany(skala), n - 2);
+    const Nagyszam b = Szorozva(Tizhatvany(skala), n);
     int kitevo = 0;
     bool maradek = false;
     const std::uint64_t q = Hanyados(a, b, jegybitek + 3, kitevo, maradek);
     return Kerekit(q, kitevo, maradek);
 }
 
-// The row with each mark's shortest decimal taken once: summed in billionths while they serve,
-// then in wide integers.
-std::uint32_t RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool& negativ)
+// The row less ki, over n, with each mark's shortest decimal taken once: summed in billionths
+// while they serve, then in wide integers.
+std::uint32_t RovidAtlag(const std::vector<float>& sor, Kihagyva ki, std::size_t n, bool& negativ)
 {
-    const std::size_t n = sor.size();
-    bool egesz = n <= Sorhatar(9);
+    bool egesz = sor.size() <= Sorhatar(9);
     std::int64_t p = 0;
-    Szeles s;
-    Rovid rmi;
-    Rovid rma;
+    SzelesOsszeg s;
     for (float x : sor) {
         const Rovid r = Legrovidebb(x);
-        rmi = x == mi ? r : rmi; // equal floats have equal decimals
-        rma = x == ma ? r : rma;
         std::int64_t d = 0;
         if (egesz && Egysegekben(r, x, 9, d)) {
             p += d;
@@ -145,26 +148,56 @@ std::uint32_t RovidAtlag(const std::vector<float>& sor, float mi, float ma, bool
         }
         Hozzaad(s, r.negativ, r.jegyek, r.kitevo);
     }
-    if (egesz) {
-        std::int64_t dmi = 0;
-        std::int64_t dma = 0;
-        Egysegekben(rmi, mi, 9, dmi);
-        Egysegekben(rma, ma, 9, dma);
-        return EgeszHanyados(p - (dmi + dma), n, 9, negativ);
+    for (float x : ki) {
+        const Rovid r = Legrovidebb(x);
+        std::int64_t d = 0;
+        if (egesz) {
+            Egysegekben(r, x, 9, d); // a mark of the row: whole billionths
+            p -= d;
+        } else {
+            Hozzaad(s, r, true);
+        }
     }
-    Hozzaad(s, !rmi.negativ, rmi.jegyek, rmi.kitevo);
-    Hozzaad(s, !rma.negativ, rma.jegyek, rma.kitevo);
-    return SzelesHanyados(s, n, negativ);
+    return egesz ? EgeszHanyados(p, n, 9, negativ) : SzelesHanyados(s, n, negativ);
+}
+
+float Hanyados(const std::vector<float>& sor, Kihagyva ki, std::size_t n)
+{
+    bool negativ = false;
+    std::uint32_t b = 0;
+    if (!GyorsAtlag(sor, ki, n, negativ, b)) {
+        b = RovidAtlag(sor, ki, n, negativ);
+    }
+    return Lebego(b | (negativ && b != 0 ? elojelbit : 0));
 }
 
 } // namespace
 
 float PontosAtlag(const std::vector<float>& sor, float mi, float ma)
 {
-    bool negativ = false;
-    std::uint32_t b = 0;
-    if (!GyorsAtlag(sor, mi, ma, negativ, b)) {
-        b = RovidAtlag(sor, mi, ma, negativ);
+    return Hanyados(sor, {mi, ma}, sor.size() - 2);
+}
+
+float PontosHanyados(const std::vector<float>& tagok, std::size_t oszto)
+{
+    return Hanyados(tagok, {}, oszto);
+}
+
+SzelesOsszeg Osszegezve(const std::vector<float>& sor)
+{
+    SzelesOsszeg s;
+    for (float x : sor) {
+        Hozzaad(s, Legrovidebb(x), false);
     }
-    return Lebego(b | (negativ && b != 0 ? elojelbit : 0));
+    return s;
+}
+
+int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m)
+{
+    // a / n against b / m, as a * m against b * m with each side's negative terms moved across.
+    Nagyszam bal = Szorozva(a.pozitivok, m);
+    SzorzatotHozzaad(bal, Szorozva(b.negativok, n), 1);
+    Nagyszam jobb = Szorozva(b.pozitivok, n);
+    SzorzatotHozzaad(jobb, Szorozva(a.negativok, m), 1);
+    return Hasonlit(bal, jobb);
 }

@@ -11,11 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// The messages' language: Hungarian when the first of LC_ALL, LC_MESSAGES and LANG that is set
-// and not empty starts with "hu", or, with none of them set, on Windows when the user's locale
-// is Hungarian; English otherwise.
-Nyelv NyelvKornyezetbol();
-
 // Appends the bytes of f, from where it stands to its end, to bajtok; false on a read error.
 // Reads once, so that a pipe serves as well as a file.
 bool Bajtok(std::FILE* f, std::string& bajtok);

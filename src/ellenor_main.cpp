@@ -1,6 +1,7 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
 #include "inputoutput.h"
+#include "parancs.h"
 #include "szovegek.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,64 +50,43 @@ struct Parancs {
     bool valtozat = false;
 };
 
-int Hibas(Parancshiba h, const std::string& kapcsolo, const std::string& ertek, Nyelv nyelv)
+constexpr std::string_view program = "pontozas-ellenor";
+
+int Hibas(const Rossz& r, Nyelv nyelv)
 {
-    std::cerr << Parancshibaja(h, kapcsolo, ertek, nyelv);
+    std::cerr << Parancshibaja(program, r, nyelv);
     return hiba;
 }
 
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
 int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 {
-    bool fajl = false;
-    bool kapcsolok = true;
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        std::string ertek;
-        const std::size_t egyenlo = a.find('=');
-        const bool egyenlovel = kapcsolok && a.rfind("--", 0) == 0 && egyenlo != std::string::npos;
-        if (egyenlovel) {
-            ertek = a.substr(egyenlo + 1);
-            a = a.substr(0, egyenlo);
-        }
-        const bool ertekes = kapcsolok && (a == "--min" || a == "--max" || a == "--fix");
-        if (ertekes && !egyenlovel) {
-            if (i + 1 == argc) {
-                return Hibas(Parancshiba::ertek_kell, a, "", nyelv);
-            }
-            ertek = argv[++i];
-        }
-        if (egyenlovel && !ertekes && (a == "--help" || a == "--version" || a == "--")) {
-            return Hibas(Parancshiba::ertek_nem_kell, a, ertek, nyelv);
-        }
-        if (kapcsolok && a == "--") {
-            kapcsolok = false;
-        } else if (ertekes && (a == "--min" || a == "--max")) {
-            const bool also = a == "--min";
+    Parancssor sor;
+    Rossz r;
+    if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--help", "--version"}, sor, r)) {
+        return Hibas(r, nyelv);
+    }
+    for (const Kapcsolo& k : sor.kapcsolok) {
+        if (k.nev == "--min" || k.nev == "--max") {
+            const bool also = k.nev == "--min";
             float x = 0;
-            if (!Szam(ertek, x)) {
-                return Hibas(Parancshiba::szam_kell, a, ertek, nyelv);
+            if (!Szam(k.ertek, x)) {
+                return Hibas({Parancshiba::szam_kell, k.nev, k.ertek}, nyelv);
             }
             (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
             (also ? p.hatarok.also : p.hatarok.felso) = x;
-            (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = ertek;
-        } else if (ertekes) {
-            if (ertek.empty()) {
-                return Hibas(Parancshiba::ertek_kell, a, "", nyelv);
+            (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = k.ertek;
+        } else if (k.nev == "--fix") {
+            if (k.ertek.empty()) {
+                return Hibas({Parancshiba::ertek_kell, k.nev, ""}, nyelv);
             }
-            p.javitott = ertek;
-        } else if (kapcsolok && a == "--help") {
-            p.sugo = true;
-        } else if (kapcsolok && a == "--version") {
-            p.valtozat = true;
-        } else if (kapcsolok && a.size() > 1 && a[0] == '-') {
-            return Hibas(Parancshiba::ismeretlen, a, "", nyelv);
-        } else if (fajl) {
-            return Hibas(Parancshiba::egy_fajl, "", "", nyelv);
+            p.javitott = k.ertek;
         } else {
-            p.fajl = a;
-            fajl = true;
+            (k.nev == "--help" ? p.sugo : p.valtozat) = true;
         }
+    }
+    if (!sor.fajlok.empty()) {
+        p.fajl = sor.fajlok[0];
     }
     return rendben;
 }
@@ -135,7 +116,7 @@ bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
 {
     const Fajl f = Megnyit(nev, "rb");
     if (!f || !Bajtok(f.get(), bajtok)) {
-        std::cerr << Fajlhibaja(Fajlhiba::olvasas, nev, nyelv);
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
         return false;
     }
     return true;
@@ -157,7 +138,7 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 int Javit(const Parancs& p, Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
-        return Hibas(Parancshiba::masik_fajl, "--fix", p.fajl, nyelv);
+        return Hibas({Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
     }
     std::string bajtok;
     if (!Beolvas(p.fajl, bajtok, nyelv)) {
@@ -169,7 +150,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
         const Fajl out = Megnyit(p.javitott, "wb");
         if (!out || std::fwrite(ki.data(), 1, ki.size(), out.get()) != ki.size() ||
             std::fflush(out.get()) != 0) {
-            std::cerr << Fajlhibaja(Fajlhiba::iras, p.javitott, nyelv);
+            std::cerr << Fajlhibaja(program, Fajlhiba::iras, p.javitott, nyelv);
             return hiba;
         }
     }
@@ -201,7 +182,7 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
             Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv) : hiba;
     }
     if (!std::cout.flush()) {
-        std::cerr << Fajlhibaja(Fajlhiba::kimenet, "", nyelv);
+        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
         return hiba;
     }
     return eredmeny;
@@ -217,7 +198,7 @@ int main(int argc, char** argv)
     try {
         return Futtat(argc, argv, nyelv);
     } catch (const std::bad_alloc&) {
-        std::cerr << Fajlhibaja(Fajlhiba::memoria, "", nyelv);
+        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
         return hiba;
     }
 #else

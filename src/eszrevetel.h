@@ -1,13 +1,13 @@
-// The checker's findings and mendings, and the language they are told in.
+// The checker's findings and mendings.
 #ifndef PONTOZAS_ESZREVETEL_H
 #define PONTOZAS_ESZREVETEL_H
+
+#include "nyelv.h"
 
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
-
-enum class Nyelv { angol, magyar };
 
 // What a finding is about; each has its message in both languages.
 enum class Fajta {

@@ -23,18 +23,4 @@ std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size
 // The text of --help.
 const char* Sugo(Nyelv nyelv);
 
-// What is wrong with a command line: about the option kapcsolo and its value ertek.
-enum class Parancshiba { ertek_kell, ertek_nem_kell, szam_kell, ismeretlen, egy_fajl, masik_fajl };
-
-// The message of a wrong command line, then the line that points to --help, each with its line
-// feed.
-std::string Parancshibaja(Parancshiba hiba, const std::string& kapcsolo, const std::string& ertek,
-                          Nyelv nyelv);
-
-// What cannot be done with a file: read it, write it, write standard output, or find memory.
-enum class Fajlhiba { olvasas, iras, kimenet, memoria };
-
-// The message of a failure about the file nev (none for kimenet and memoria), with its line feed.
-std::string Fajlhibaja(Fajlhiba hiba, const std::string& nev, Nyelv nyelv);
-
 #endif

@@ -1,0 +1,12 @@
+// The language that the checker and the results sheet speak.
+#ifndef PONTOZAS_NYELV_H
+#define PONTOZAS_NYELV_H
+
+enum class Nyelv { angol, magyar };
+
+// Hungarian when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty starts with
+// "hu", or, with none of them set, on Windows when the user's locale is Hungarian; English
+// otherwise.
+Nyelv NyelvKornyezetbol();
+
+#endif

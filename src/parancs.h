@@ -1,0 +1,62 @@
+// GNU-style command lines and the messages of their mistakes, shared by the checker and the
+// results sheet.
+#ifndef PONTOZAS_PARANCS_H
+#define PONTOZAS_PARANCS_H
+
+#include "nyelv.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An option as given: its name with the dashes, and its value.
+struct Kapcsolo {
+    std::string nev;
+    std::string ertek;
+};
+
+// A command line: its options in order, and the rest, its files.
+struct Parancssor {
+    std::vector<Kapcsolo> kapcsolok;
+    std::vector<std::string> fajlok;
+};
+
+// What is wrong with a command line.
+enum class Parancshiba {
+    ertek_kell,     // an option without its value
+    ertek_nem_kell, // a value for an option that takes none
+    szam_kell,      // a value that is no mark
+    egesz_kell,     // a value that is no whole number
+    valasztas_kell, // a value that is none of the option's choices
+    ismeretlen,     // an unknown option
+    egy_fajl,       // more than one file
+    masik_fajl,     // an output file that is the input
+};
+
+struct Rossz {
+    Parancshiba mi = Parancshiba::ismeretlen;
+    std::string kapcsolo;
+    std::string ertek;
+};
+
+// Reads argv into p: the options of ertekesek take a value, after "=" or as the next argument,
+// those of egyszeruek none, and "--" ends the options. False on a wrong command line, with r
+// saying what is wrong.
+bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ertekesek,
+              std::initializer_list<std::string_view> egyszeruek, Parancssor& p, Rossz& r);
+
+// The message of the program's wrong command line, then the line that points to its --help, each
+// with its line feed; valasztasok lists the choices of valasztas_kell.
+std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
+                          std::string_view valasztasok = "");
+
+// What cannot be done with a file: read it, write it, write standard output, or find memory.
+enum class Fajlhiba { olvasas, iras, kimenet, memoria };
+
+// The message of the program's failure about the file nev (none for kimenet and memoria), with
+// its line feed.
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev,
+                       Nyelv nyelv);
+
+#endif
