@@ -1,11 +1,14 @@
 // libFuzzer target: every input is a mark file. It is read, listed and judged as the program
 // does, and the captured output is checked against the rows that a separate reading of the same
-// bytes gives, and the scores against exact arithmetic. The checker runs on it and on its mended
-// copy. Any failed check aborts, so libFuzzer keeps the input.
+// bytes gives, and the scores against exact arithmetic. The results sheet ranks it, and the
+// checker runs on it and on its mended copy. Any failed check aborts, so libFuzzer keeps the input.
 #include "ellenor.h"
+#include "eredmenylap.h"
 #include "exact.h"
 #include "helpers.h"
+#include "helyezes.h"
 #include "inputoutput.h"
+#include "nevek.h"
 #include "szovegek.h"
 #include "todo.h"
 
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -201,6 +205,37 @@ void CheckChecker(const std::string& bytes)
 
 } // namespace
 
+// The results sheet on the table: under the scorer's rule its scores are the scorer's and its
+// first place the winners; under another rule, drawn from the table's size, it ranks every row
+// once. Both sheets are written, with the file's lines as names.
+void CheckSheet(Table& t, const std::vector<int>& winners, const std::string& bytes)
+{
+    std::vector<int> first;
+    for (const Helyezett& h : Rangsor(t, Szabaly{})) {
+        const float score = Pontszam(static_cast<int>(h.sor), t);
+        Check(std::memcmp(&score, &h.pont, sizeof score) == 0 ||
+                  (std::isnan(score) && std::isnan(h.pont)),
+              "a score of the sheet is not the scorer's");
+        if (h.helyezes == 1) {
+            first.push_back(static_cast<int>(h.sor));
+        }
+    }
+    std::sort(first.begin(), first.end());
+    Check(first == winners, "the sheet's first place is not the scorer's winners");
+
+    Szabaly sz;
+    sz.elhagyott = t.size() % 4;
+    sz.osszeg = t.size() % 2 == 1;
+    sz.dontes = static_cast<Dontes>(t.size() % 3);
+    const std::vector<Helyezett> r = Rangsor(t, sz);
+    Check(r.size() == t.size(), "the sheet lost or doubled a row");
+    std::vector<std::string> names = Nevek(bytes);
+    names.resize(t.size());
+    std::ostringstream out;
+    Szovegkent(Lap{t, r, sz, names, Nyelv::magyar}, out);
+    CsvKent(Lap{t, r, sz, names, Nyelv::angol}, out);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const TempDir dir;
@@ -225,6 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWinners(t, v, v.empty() ? "" : lines[t.size() + 1]);
     Check(lines.back().empty(), "the output does not end with a line feed");
 
+    CheckSheet(t, v, bytes);
     CheckChecker(bytes);
     std::vector<Javitas> mendings;
     CheckChecker(Javitott(bytes, mendings));

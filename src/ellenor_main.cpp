@@ -1,6 +1,7 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
 #include "inputoutput.h"
+#include "konzol.h"
 #include "parancs.h"
 #include "szovegek.h"
 
@@ -188,9 +189,8 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
     return eredmeny;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The run, with the messages of running out of memory: returns the exit status.
+int Fut(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const Nyelv nyelv = NyelvKornyezetbol();
@@ -204,4 +204,12 @@ int main(int argc, char** argv)
 #else
     return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
 #endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SajatKonzolUtf8();
+    return VegenVar(Fut(argc, argv));
 }

@@ -247,12 +247,17 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
     // take a Ctrl-Z byte for the end of the file. The file is closed when the function returns.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fname.c_str(), "rb"),
                                                             &std::fclose);
-    if (!f) {
+    if (!f || !TablaFajlbol(f.get(), t)) {
         std::cerr << "Hibas fajlnev!\n";
         return false;
     }
+    return true;
+}
+
+bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t)
+{
     const std::size_t eredeti = t.size();
-    Sorolvaso be(f.get());
+    Sorolvaso be(f);
     std::vector<float> fsor;
     TablatOlvas(be, [&](std::string_view sor) {
         Sorbontas(sor, fsor);
@@ -261,10 +266,15 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
     // A read error is not the end of the file: no winners are announced from part of the data.
     if (be.Hibas()) {
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(eredeti), t.end());
-        std::cerr << "Hibas fajlnev!\n";
         return false;
     }
     return true;
+}
+
+std::string Irva(float x)
+{
+    char p[szamhossz];
+    return std::string(p, Ir(p, x));
 }
 
 void MatrixLista(std::vector<std::vector<float>>& t)

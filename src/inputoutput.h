@@ -16,6 +16,10 @@
 // false. Otherwise true, also when no row was read.
 bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t);
 
+// Appends to t the rows of the mark file f, opened in binary mode, as AdatokFajlbol reads them;
+// false on a read error, with t as it was.
+bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t);
+
 // Writes the score table of t to standard output: per row, its score, ":", a tab and its marks
 // separated by tabs, then a line feed.
 void MatrixLista(std::vector<std::vector<float>>& t);
@@ -27,6 +31,9 @@ void ValosvektorLista(std::vector<float>& v);
 // Writes the integers of v like ValosvektorLista: tab-separated, one flushed line, nothing if
 // empty.
 void EgeszvektorLista(std::vector<int>& v);
+
+// x as the listings write it, with six significant digits.
+std::string Irva(float x);
 
 // The reader's parts, which the checker shares so that it reads every line as the scorer does.
 

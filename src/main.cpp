@@ -1,5 +1,6 @@
 // pontozas: scores a judged competition from the mark file "t2.txt" in the working directory.
 #include "inputoutput.h"
+#include "konzol.h"
 #include "todo.h"
 
 #include <iostream>
@@ -21,9 +22,8 @@ void Futtat(std::vector<std::vector<float>>& t, std::vector<int>& v)
     }
 }
 
-} // namespace
-
-int main()
+// The whole run: returns the exit status.
+int Fut()
 {
     // All output goes through the C++ streams, so they need not keep step with C stdio.
     std::ios::sync_with_stdio(false);
@@ -47,4 +47,12 @@ int main()
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main()
+{
+    SajatKonzolUtf8();
+    return VegenVar(Fut());
 }

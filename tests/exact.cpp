@@ -279,20 +279,27 @@ bool IsNearestFloat(const std::string& decimal, float x, std::string& why)
 
 bool IsExactScore(const std::vector<float>& row, float score, std::string& why)
 {
+    std::vector<float> kept = row;
+    kept.erase(std::min_element(kept.begin(), kept.end()));
+    kept.erase(std::max_element(kept.begin(), kept.end()));
+    return IsExactQuotient(kept, kept.size(), score, why);
+}
+
+bool IsExactQuotient(const std::vector<float>& terms, std::uint64_t divisor, float result,
+                     std::string& why)
+{
     Decimal sum;
-    for (float x : row) {
+    for (float x : terms) {
         sum = Add(sum, Shortest(x));
     }
-    sum = Add(sum, Negated(Shortest(*std::min_element(row.begin(), row.end()))));
-    sum = Add(sum, Negated(Shortest(*std::max_element(row.begin(), row.end()))));
-    why = "exact sum " + Text(sum) + " over " + std::to_string(row.size() - 2);
-    if (score == 0) {
-        // Any mean that rounds to zero is +0.
+    why = "exact sum " + Text(sum) + " over " + std::to_string(divisor);
+    if (result == 0) {
+        // Any quotient that rounds to zero is +0.
         Decimal size = sum;
         size.negative = false;
-        return !std::signbit(score) && (sum.digits.empty() || RoundsTo(size, row.size() - 2, 0));
+        return !std::signbit(result) && (sum.digits.empty() || RoundsTo(size, divisor, 0));
     }
-    return std::isfinite(score) && RoundsTo(sum, row.size() - 2, score);
+    return !std::isnan(result) && RoundsTo(sum, divisor, result);
 }
 
 std::string HalfwayAbove(float x)

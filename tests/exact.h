@@ -3,6 +3,7 @@
 #ifndef PONTOZAS_TESTS_EXACT_H
 #define PONTOZAS_TESTS_EXACT_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 // read back as it, the nearest; a score that rounds to zero must be +0. row needs three marks or
 // more. Otherwise false, and why says what is wrong.
 bool IsExactScore(const std::vector<float>& row, float score, std::string& why);
+
+// Whether result is the float nearest, ties to even, to the exact sum of terms over divisor, each
+// term standing for its shortest decimal, infinite beyond the float range; a result that rounds to
+// zero must be +0. Needs divisor >= 1. Otherwise false, and why says what is wrong.
+bool IsExactQuotient(const std::vector<float>& terms, std::uint64_t divisor, float result,
+                     std::string& why);
 
 // Whether x is the float nearest, ties to even, to the decimal number written in decimal (a sign,
 // digits with at most one point, an exponent within int), with the sign of a zero kept; infinite

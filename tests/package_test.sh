@@ -38,7 +38,7 @@ if [ "$check" = zip ]; then
     (cd "$work" && cmake -E tar xf "$zip") || exit 1
     (cd "$work/$top" && find . -type f | LC_ALL=C sort) >"$work/files"
     printf '%s\n' ./LICENSE.txt ./README.txt ./examples/t2.txt ./pontozas-ellenor.exe \
-        ./pontozas-hu.txt ./pontozas.exe ./pontozas.html ./pontozas.txt |
+        ./pontozas-eredmeny.exe ./pontozas-hu.txt ./pontozas.exe ./pontozas.html ./pontozas.txt |
         diff - "$work/files" || fail "the zip holds other files than these under $top"
     # Notepad of every Windows version shows them right: UTF-8 with a byte-order mark, CR LF,
     # and lines of at most 78 characters (UTF-8 continuation bytes left out to count them).
@@ -62,12 +62,15 @@ if [ "$check" = zip ]; then
         grep -q 'pontozas-ellenor --fix fixed.txt' "$file" ||
             fail "$guide does not show the checker's mending"
         grep -q 'pontozas.html' "$file" || fail "$guide does not name the browser page"
+        grep -q 'pontozas-eredmeny --names' "$file" || fail "$guide does not show the results sheet"
     done
     awk '{ printf "%s\r\n", $0 }' "$arg" >"$work/expected"
     (cd "$work/$top/examples" && "$@" ../pontozas.exe >"$work/stdout") || fail "the program failed"
     cmp -s "$work/expected" "$work/stdout" || fail "the program wrote: $(cat "$work/stdout")"
     (cd "$work/$top/examples" && "$@" ../pontozas-ellenor.exe >"$work/stdout") ||
         fail "the checker found something in the example: $(cat "$work/stdout")"
+    (cd "$work/$top/examples" && "$@" ../pontozas-eredmeny.exe >"$work/stdout") ||
+        fail "the results sheet failed on the example: $(cat "$work/stdout")"
     exit 0
 fi
 if [ "$check" = tarball ]; then
@@ -92,6 +95,7 @@ policy)
 ./usr/bin/ drwxr-xr-x root/root
 ./usr/bin/pontozas -rwxr-xr-x root/root
 ./usr/bin/pontozas-ellenor -rwxr-xr-x root/root
+./usr/bin/pontozas-eredmeny -rwxr-xr-x root/root
 ./usr/share/ drwxr-xr-x root/root
 ./usr/share/doc/ drwxr-xr-x root/root
 ./usr/share/doc/pontozas/ drwxr-xr-x root/root
@@ -104,9 +108,11 @@ policy)
 ./usr/share/man/hu/ drwxr-xr-x root/root
 ./usr/share/man/hu/man1/ drwxr-xr-x root/root
 ./usr/share/man/hu/man1/pontozas-ellenor.1.gz -rw-r--r-- root/root
+./usr/share/man/hu/man1/pontozas-eredmeny.1.gz -rw-r--r-- root/root
 ./usr/share/man/hu/man1/pontozas.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/ drwxr-xr-x root/root
 ./usr/share/man/man1/pontozas-ellenor.1.gz -rw-r--r-- root/root
+./usr/share/man/man1/pontozas-eredmeny.1.gz -rw-r--r-- root/root
 ./usr/share/man/man1/pontozas.1.gz -rw-r--r-- root/root
 ./usr/share/pontozas/ drwxr-xr-x root/root
 ./usr/share/pontozas/pontozas.html -rw-r--r-- root/root
@@ -117,12 +123,13 @@ Priority: optional" ] || fail "Section or Priority is wrong"
     dpkg-deb -f "$deb" Depends | grep -q '^libc6 (>= ' || fail "Depends does not name libc6"
     dpkg-deb -x "$deb" "$work/root" && dpkg-deb -e "$deb" "$work/control" || exit 1
     (cd "$work/root" && md5sum --quiet -c "$work/control/md5sums") || fail "md5sums do not match"
-    for program in pontozas pontozas-ellenor; do
+    for program in pontozas pontozas-ellenor pontozas-eredmeny; do
         file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
     done
     # gzip -9n: no file name and no time in the header, so rebuilding gives the same bytes.
     for gz in usr/share/man/man1/pontozas.1.gz usr/share/man/hu/man1/pontozas.1.gz \
         usr/share/man/man1/pontozas-ellenor.1.gz usr/share/man/hu/man1/pontozas-ellenor.1.gz \
+        usr/share/man/man1/pontozas-eredmeny.1.gz usr/share/man/hu/man1/pontozas-eredmeny.1.gz \
         usr/share/doc/pontozas/changelog.gz; do
         [ "$(od -An -tx1 -N8 "$work/root/$gz" | tr -d ' ')" = 1f8b080000000000 ] ||
             fail "$gz holds a name or a time"
@@ -138,7 +145,7 @@ example)
 manpage)
     dpkg-deb -x "$deb" "$work/root" || exit 1
     for page in man1/pontozas.1.gz hu/man1/pontozas.1.gz man1/pontozas-ellenor.1.gz \
-        hu/man1/pontozas-ellenor.1.gz; do
+        hu/man1/pontozas-ellenor.1.gz man1/pontozas-eredmeny.1.gz hu/man1/pontozas-eredmeny.1.gz; do
         sh "$arg" "$work/root/usr/share/man/$page" || exit 1
     done
     ;;

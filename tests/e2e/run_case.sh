@@ -12,6 +12,7 @@
 # A case folder holds:
 #   t2.txt      the mark file, copied as it is (a file, a directory or a symbolic link)
 #   args        optional: the program's arguments, one per line
+#   files       optional: a folder whose files are copied beside t2.txt, such as a names file
 #   stdout-to   optional: "full" runs with standard output on /dev/full, "closed" with it closed
 #   prepare     optional: a sh script run in the working directory first, to make inputs at test
 #               time; it may write expected files into $EXPECTED, and exits 77 to skip the case
@@ -54,6 +55,9 @@ for f in stdout stderr status; do
 done
 if [ -e "$case_dir/t2.txt" ] || [ -L "$case_dir/t2.txt" ]; then
     cp -RP "$case_dir/t2.txt" "$work/run/t2.txt" || exit 1
+fi
+if [ -d "$case_dir/files" ]; then
+    cp -RP "$case_dir/files/." "$work/run/" || exit 1
 fi
 if [ -e "$case_dir/prepare" ]; then
     (cd "$work/run" && EXPECTED="$work/expected" sh "$case_dir/prepare")

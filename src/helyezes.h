@@ -1,0 +1,50 @@
+// Places on the results sheet: each competitor's score under a rule, ranked best first, with ties
+// shared or broken.
+#ifndef PONTOZAS_HELYEZES_H
+#define PONTOZAS_HELYEZES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+using Tabla = std::vector<std::vector<float>>;
+
+// How a tie of equal scores is broken: not at all; by the exact mean of all marks, none set
+// aside; or by the marks compared from the highest down.
+enum class Dontes { nincs, mind, legjobb };
+
+// The rule of a score and of its ties. The scorer's rule is the default.
+struct Szabaly {
+    std::uint64_t elhagyott = 1; // marks set aside at each end
+    bool osszeg = false;         // the sum of the kept marks, not their mean
+    Dontes dontes = Dontes::nincs;
+};
+
+// The fewest marks that give a score under sz: one more than it sets aside.
+std::uint64_t Legkevesebb(const Szabaly& sz);
+
+// Where the marks stand in sor that sz sets aside: the elhagyott lowest and the elhagyott
+// highest, of equal marks the first ones the lowest and the last ones the highest, in ascending
+// order. Empty when sor has too few marks for a score.
+std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabaly& sz);
+
+// The score of sor under sz, exact and rounded once to the nearest float, ties to even: the mean
+// or the sum of the kept marks, each counting as its shortest decimal; +0 for one that rounds to
+// zero, infinite for a sum beyond the float range. NaN with fewer than Legkevesebb(sz) marks.
+// Under the default rule it is the scorer's score.
+float Eredmenye(const std::vector<float>& sor, const Szabaly& sz);
+
+// A competitor's line on the sheet.
+struct Helyezett {
+    std::size_t sor = 0;      // the row of the table: the number the scorer prints
+    float pont = 0;           // the score, NaN for none
+    std::size_t helyezes = 0; // the place, from 1; 0 without a score
+};
+
+// The rows of t in the sheet's order: by score, the best first, then by sz's tie-break, then in
+// file order; the rows without a score last, in file order. Rows that neither the score nor the
+// tie-break tells apart share a place, and the next place is skipped (1, 1, 3). With
+// Dontes::legjobb the marks are compared as far as every tied competitor has marks.
+std::vector<Helyezett> Rangsor(const Tabla& t, const Szabaly& sz);
+
+#endif
