@@ -1,58 +1,22 @@
-// pontozas: scores a judged competition from the mark file "t2.txt" in the working directory.
-#include "inputoutput.h"
+// The programs' start. Built with PONTOZAS_PROGRAM, the name of one program's function, it is
+// that program; built without, as one WebAssembly module for the browser page, it is the program
+// that its command's name, argv[0], names, so that the page carries one C++ library for three.
 #include "konzol.h"
-#include "todo.h"
+#include "programok.h"
 
 #include <iostream>
-#include <new>
-#include <string>
-#include <vector>
 
-namespace {
-
-// Reads the mark file into the empty t and, when it can be read, writes the score table and
-// the winners, collected in the empty v.
-void Futtat(std::vector<std::vector<float>>& t, std::vector<int>& v)
-{
-    if (AdatokFajlbol("t2.txt", t)) {
-        MatrixLista(t);
-        Feladat(t, v);
-        std::cout << "A nyertesek:\n";
-        EgeszvektorLista(v);
-    }
-}
-
-// The whole run: returns the exit status.
-int Fut()
-{
-    // All output goes through the C++ streams, so they need not keep step with C stdio.
-    std::ios::sync_with_stdio(false);
-    std::vector<std::vector<float>> t;
-    std::vector<int> v;
-#if defined(__cpp_exceptions)
-    try {
-        Futtat(t, v);
-    } catch (const std::bad_alloc&) {
-        // Too little memory for the file: a message and a failure, not a crash. Every line
-        // written so far is whole, as each is flushed when it ends.
-        std::cerr << "Nincs eleg memoria!\n";
-        return 1;
-    }
-#else
-    Futtat(t, v); // built without exceptions, as for WebAssembly, where running out of memory traps
-#endif
-    // Output that could not be written must not pass for a successful run.
-    if (!std::cout.flush()) {
-        std::cerr << "Hibas kiiras!\n";
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-int main()
+int main(int argc, char** argv)
 {
     SajatKonzolUtf8();
-    return VegenVar(Fut());
+#if defined(PONTOZAS_PROGRAM)
+    return VegenVar(PONTOZAS_PROGRAM(argc, argv));
+#else
+    const Program program = Programja(argc > 0 ? argv[0] : "");
+    if (program == nullptr) {
+        std::cerr << "pontozas: no program named " << (argc > 0 ? argv[0] : "") << "\n";
+        return 2;
+    }
+    return program(argc, argv);
+#endif
 }

@@ -1,7 +1,7 @@
-// Builds the page: one HTML file with the script, the Web Worker and both WebAssembly modules
-// inside, so that it works opened from disk, with no server and no network.
+// Builds the page: one HTML file with the script, the Web Worker and the programs' WebAssembly
+// module inside, so that it works opened from disk, with no server and no network.
 //
-// Usage: node build.mjs NODE_MODULES PONTOZAS.wasm PONTOZAS-ELLENOR.wasm OUT.html
+// Usage: node build.mjs NODE_MODULES PONTOZAS-PROGRAMOK.wasm OUT.html
 // NODE_MODULES is the folder where npm installed this folder's packages. Beside OUT.html it
 // writes OUT-licences.txt: the licences of everything the page holds.
 import { createRequire } from 'node:module';
@@ -9,7 +9,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [modules, pontozas, ellenor, out] = process.argv.slice(2);
+const [modules, programs, out] = process.argv.slice(2);
 const { build } = createRequire(join(modules, 'index.js'))('esbuild');
 const here = new URL('./src/', import.meta.url);
 
@@ -32,8 +32,7 @@ const base64 = async (path) => (await readFile(path)).toString('base64');
 const parts = {
     '/*STYLE*/': await readFile(new URL('style.css', here), 'utf8'),
     '/*WORKER*/': await bundle('worker.js'),
-    '/*PONTOZAS*/': await base64(pontozas),
-    '/*ELLENOR*/': await base64(ellenor),
+    '/*PROGRAMS*/': await base64(programs),
     '/*MAIN*/': await bundle('main.js'),
 };
 let html = await readFile(new URL('index.html', here), 'utf8');

@@ -48,7 +48,7 @@ function send(message) {
 
 function start() {
     const decode = (id) => Uint8Array.from(atob($(id).textContent.trim()), (c) => c.charCodeAt(0));
-    const modules = { kind: 'modules', pontozas: decode('pontozas-wasm'), ellenor: decode('ellenor-wasm') };
+    const modules = { kind: 'modules', programs: decode('programs-wasm') };
     try {
         const code = $('worker-code').textContent;
         worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));

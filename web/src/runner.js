@@ -1,11 +1,12 @@
-// Runs the scorer and the checker, the native programs built for WebAssembly, on the bytes of a
-// mark file, as t2.txt in a file system of their own, and hands back what they wrote.
+// Runs the scorer and the checker, the native programs built for WebAssembly as one module that
+// runs the program its argv[0] names, on the bytes of a mark file, as t2.txt in a file system of
+// their own, and hands back what they wrote.
 import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
 
-const modules = {};
+let programs;
 
-// Runs one module with its arguments and environment on a folder holding t2.txt; returns its
-// exit status, standard output and error as bytes, and the folder's files afterwards.
+// Runs the program name with its arguments and environment on a folder holding t2.txt; returns
+// its exit status, standard output and error as bytes, and the folder's files afterwards.
 async function run(name, bytes, args, env) {
     const out = [];
     const err = [];
@@ -17,7 +18,7 @@ async function run(name, bytes, args, env) {
         folder,
     ];
     const wasi = new WASI([name, ...args], env, fds, { debug: false });
-    const instance = await WebAssembly.instantiate(modules[name], {
+    const instance = await WebAssembly.instantiate(programs, {
         wasi_snapshot_preview1: wasi.wasiImport,
     });
     const status = wasi.start(instance);
@@ -38,14 +39,13 @@ function joined(parts) {
     return all;
 }
 
-// Handles one message of the page: the two modules' bytes first, then runs. A run of kind
+// Handles one message of the page: the module's bytes first, then runs. A run of kind
 // 'score' runs the scorer and then the checker, one of kind 'check' (after the language changed)
 // the checker alone, in the language asked for. Each result goes to post.
 export async function handle(data, post) {
     const { kind, bytes, language } = data;
     if (kind === 'modules') {
-        modules.pontozas = await WebAssembly.compile(data.pontozas);
-        modules['pontozas-ellenor'] = await WebAssembly.compile(data.ellenor);
+        programs = await WebAssembly.compile(data.programs);
         post({ kind: 'ready' });
         return;
     }

@@ -1,8 +1,8 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
 #include "inputoutput.h"
-#include "konzol.h"
 #include "parancs.h"
+#include "programok.h"
 #include "szovegek.h"
 
 #include <cstdio>
@@ -189,8 +189,9 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
     return eredmeny;
 }
 
-// The run, with the messages of running out of memory: returns the exit status.
-int Fut(int argc, char** argv)
+} // namespace
+
+int PontozasEllenor(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const Nyelv nyelv = NyelvKornyezetbol();
@@ -204,12 +205,4 @@ int Fut(int argc, char** argv)
 #else
     return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
 #endif
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    SajatKonzolUtf8();
-    return VegenVar(Fut(argc, argv));
 }

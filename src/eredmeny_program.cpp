@@ -3,10 +3,10 @@
 #include "eredmenylap.h"
 #include "helyezes.h"
 #include "inputoutput.h"
-#include "konzol.h"
 #include "lapszovegek.h"
 #include "nevek.h"
 #include "parancs.h"
+#include "programok.h"
 
 #include <cmath>
 #include <cstdio>
@@ -185,8 +185,9 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
     return eredmeny;
 }
 
-// The run, with the messages of running out of memory: returns the exit status.
-int Fut(int argc, char** argv)
+} // namespace
+
+int PontozasEredmeny(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const Nyelv nyelv = NyelvKornyezetbol();
@@ -200,12 +201,4 @@ int Fut(int argc, char** argv)
 #else
     return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
 #endif
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    SajatKonzolUtf8();
-    return VegenVar(Fut(argc, argv));
 }
