@@ -11,7 +11,6 @@
 #endif
 #include <iostream>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,7 +162,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
 }
 
 // The whole run: returns the exit status.
-int Futtat(int argc, char** argv, Nyelv nyelv)
+int Futtatas(int argc, char** argv, Nyelv nyelv)
 {
     Parancs p;
     const int allapot = Argumentumok(argc, argv, p, nyelv);
@@ -182,10 +181,6 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
         eredmeny =
             Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv) : hiba;
     }
-    if (!std::cout.flush()) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
-        return hiba;
-    }
     return eredmeny;
 }
 
@@ -193,16 +188,5 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEllenor(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    const Nyelv nyelv = NyelvKornyezetbol();
-#if defined(__cpp_exceptions)
-    try {
-        return Futtat(argc, argv, nyelv);
-    } catch (const std::bad_alloc&) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
-        return hiba;
-    }
-#else
-    return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
-#endif
+    return Keretben(program, Futtatas, argc, argv);
 }

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,7 +163,7 @@ int Eredmeny(const Parancs& p, Nyelv nyelv)
 }
 
 // The whole run: returns the exit status.
-int Futtat(int argc, char** argv, Nyelv nyelv)
+int Futtatas(int argc, char** argv, Nyelv nyelv)
 {
     Parancs p;
     int eredmeny = Argumentumok(argc, argv, p, nyelv);
@@ -178,10 +177,6 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
     } else {
         eredmeny = Eredmeny(p, nyelv);
     }
-    if (!std::cout.flush()) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
-        return hiba;
-    }
     return eredmeny;
 }
 
@@ -189,16 +184,5 @@ int Futtat(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEredmeny(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    const Nyelv nyelv = NyelvKornyezetbol();
-#if defined(__cpp_exceptions)
-    try {
-        return Futtat(argc, argv, nyelv);
-    } catch (const std::bad_alloc&) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
-        return hiba;
-    }
-#else
-    return Futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
-#endif
+    return Keretben(program, Futtatas, argc, argv);
 }

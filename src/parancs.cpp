@@ -1,6 +1,8 @@
 #include "parancs.h"
 
 #include <algorithm>
+#include <iostream>
+#include <new>
 
 namespace {
 
@@ -120,4 +122,28 @@ std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::strin
         break;
     }
     return s + "\n";
+}
+
+int Keretben(std::string_view program, int (*futtat)(int argc, char** argv, Nyelv nyelv), int argc,
+             char** argv)
+{
+    constexpr int hiba = 2;
+    std::ios::sync_with_stdio(false);
+    const Nyelv nyelv = NyelvKornyezetbol();
+    int allapot = hiba;
+#if defined(__cpp_exceptions)
+    try {
+        allapot = futtat(argc, argv, nyelv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
+        return hiba;
+    }
+#else
+    allapot = futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
+#endif
+    if (!std::cout.flush()) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
+        return hiba;
+    }
+    return allapot;
 }

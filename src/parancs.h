@@ -59,4 +59,10 @@ enum class Fajlhiba { olvasas, iras, kimenet, memoria };
 std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev,
                        Nyelv nyelv);
 
+// Runs futtat, the program's work, in the language of the environment, with the C++ streams apart
+// from C stdio, and returns its exit status; running out of memory, or standard output that
+// cannot be written, is instead a message and exit status 2.
+int Keretben(std::string_view program, int (*futtat)(int argc, char** argv, Nyelv nyelv), int argc,
+             char** argv);
+
 #endif
