@@ -96,19 +96,20 @@ std::string Contents(const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc < 9) {
-        std::fprintf(stderr, "usage: bench PONTOZAS PONTOZAS_ELLENOR READONLY STREAM_READ LINES "
-                             "STREAM_PROGRAM MARKGEN PEER_AWK [ROWS...]\n");
+    if (argc < 10) {
+        std::fprintf(stderr, "usage: bench PONTOZAS PONTOZAS_ELLENOR PONTOZAS_EREDMENY READONLY "
+                             "STREAM_READ LINES STREAM_PROGRAM MARKGEN PEER_AWK [ROWS...]\n");
         return 2;
     }
     const std::string pontozas = fs::absolute(argv[1]), ellenor = fs::absolute(argv[2]);
-    const std::string readonly = fs::absolute(argv[3]), streamread = fs::absolute(argv[4]);
-    const std::string lines = fs::absolute(argv[5]), streamprogram = fs::absolute(argv[6]);
-    const std::string markgen = fs::absolute(argv[7]), peer = fs::absolute(argv[8]);
+    const std::string eredmeny = fs::absolute(argv[3]), readonly = fs::absolute(argv[4]);
+    const std::string streamread = fs::absolute(argv[5]), lines = fs::absolute(argv[6]);
+    const std::string streamprogram = fs::absolute(argv[7]), markgen = fs::absolute(argv[8]);
+    const std::string peer = fs::absolute(argv[9]);
     std::vector<long> sizes{10000, 100000, 1000000};
-    if (argc > 9) {
+    if (argc > 10) {
         sizes.clear();
-        for (int k = 9; k < argc; k++) {
+        for (int k = 10; k < argc; k++) {
             sizes.push_back(std::strtol(argv[k], nullptr, 10));
         }
     }
@@ -161,7 +162,7 @@ int main(int argc, char** argv)
                     awk.seconds, ours.seconds / awk.seconds);
     }
 
-    // The checker beside the program, on the tenths file.
+    // The checker and the results sheet beside the program, on the tenths file.
     RunOnce({markgen, std::to_string(rows), "1"}, dir, null, marks);
     const Timing scorer = Measure({pontozas}, dir, null, dir / "ours.out");
     std::printf("\n%ld rows of tenths %17s %9s %7s %9s %7s\n", rows, "seconds", "/scorer",
@@ -170,6 +171,8 @@ int main(int argc, char** argv)
         {"pontozas", {pontozas}},
         {"pontozas-ellenor", {ellenor}},
         {"pontozas-ellenor --fix", {ellenor, "--fix", (dir / "fixed.txt").string()}},
+        {"pontozas-eredmeny", {eredmeny}},
+        {"pontozas-eredmeny --csv", {eredmeny, "--csv"}},
     };
     for (const auto& [what, command] : checks) {
         const Timing t = Measure(command, dir, null, dir / "check.out");

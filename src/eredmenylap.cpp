@@ -111,14 +111,14 @@ Cellak Sora(const Lap& lap, const Helyezett& h, const std::set<std::string>& ket
     const char tizedes = csv && magyar ? ',' : '.';
     std::string pont;
     if (pontos) {
+        // CSV keeps every score exact, the terminal where six digits would not tell it apart.
         const std::string hat = Irva(h.pont);
-        pont = csv && std::isfinite(h.pont) ? Legrovidebben(h.pont)
-               : ketes.count(hat) != 0      ? Legrovidebben(h.pont)
-                                            : hat;
+        const bool hosszan = std::isfinite(h.pont) && (csv || ketes.count(hat) != 0);
+        pont = hosszan ? Legrovidebben(h.pont) : hat;
         std::replace(pont.begin(), pont.end(), '.', tizedes);
     }
     c.push_back(!pontos && !csv ? "–" : pont);
-    std::string pontok = Pontok(sor, lap.szabaly, tizedes);
+    const std::string pontok = Pontok(sor, lap.szabaly, tizedes);
     const std::string miert = pontos ? "" : NincsPontja(sor.size(), lap.szabaly, lap.nyelv);
     if (csv) {
         c.push_back(pontok);
@@ -129,7 +129,7 @@ Cellak Sora(const Lap& lap, const Helyezett& h, const std::set<std::string>& ket
     return c;
 }
 
-// Whether column j of the terminal's table holds numbers, which stand to the right.
+// Whether column j holds numbers: they stand to the right on a terminal, and need no guard in CSV.
 bool Szamoszlop(const Lap& lap, std::size_t j)
 {
     const std::size_t nev = VanNev(lap) ? 1 : 0;
