@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstddef>
 #include <ostream>
-#include <set>
 
 namespace {
 
@@ -43,19 +42,27 @@ std::string Legrovidebben(float x)
     return s + jegyek.substr(0, egesz) + "." + jegyek.substr(egesz);
 }
 
-// The six-digit texts that stand for more than one of the sheet's scores.
-std::set<std::string> Ketertelmuek(const std::vector<Helyezett>& rangsor)
+// For each row of the ranking, whether its score is written alike at six digits with another,
+// different score. The scores stand in order, best first, and rounding keeps the order, so such
+// scores stand next to each other: a run of equal scores beside a run of other scores.
+std::vector<bool> Ketertelmuek(const std::vector<Helyezett>& rangsor)
 {
-    std::map<std::string, float> elso;
-    std::set<std::string> ketes;
-    for (const Helyezett& h : rangsor) {
-        if (std::isnan(h.pont)) {
-            continue;
+    std::vector<bool> ketes(rangsor.size(), false);
+    std::size_t elozo = 0; // where the run before starts
+    std::string elozo_hat;
+    for (std::size_t i = 0; i < rangsor.size() && !std::isnan(rangsor[i].pont);) {
+        std::size_t vege = i + 1;
+        while (vege < rangsor.size() && rangsor[vege].pont == rangsor[i].pont) {
+            vege++;
         }
-        const auto [hol, uj] = elso.emplace(Irva(h.pont), h.pont);
-        if (!uj && hol->second != h.pont) {
-            ketes.insert(hol->first);
+        std::string hat = Irva(rangsor[i].pont);
+        if (i > 0 && hat == elozo_hat) {
+            std::fill(ketes.begin() + static_cast<std::ptrdiff_t>(elozo),
+                      ketes.begin() + static_cast<std::ptrdiff_t>(vege), true);
         }
+        elozo = i;
+        elozo_hat = std::move(hat);
+        i = vege;
     }
     return ketes;
 }
@@ -66,6 +73,7 @@ std::string Pontok(const std::vector<float>& sor, const Szabaly& sz, char tizede
 {
     const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
     std::string s;
+    s.reserve(sor.size() * 5);
     auto k = ki.begin();
     for (std::size_t j = 0; j < sor.size(); j++) {
         std::string pont = Irva(sor[j]);
@@ -94,12 +102,11 @@ Cellak Fejlec(const Lap& lap, bool megjegyzessel)
     return c;
 }
 
-// A competitor's row: place, line, number, name, score, marks and, for CSV, the note; for the
-// terminal the note ends the marks.
-Cellak Sora(const Lap& lap, const Helyezett& h, const std::set<std::string>& ketes, bool csv)
+// The first cells of a competitor's row: place, line, number, name and score, the score with all
+// its digits where hosszan.
+Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
 {
     const bool magyar = lap.nyelv == Nyelv::magyar;
-    const std::vector<float>& sor = lap.tabla[h.sor];
     const bool pontos = !std::isnan(h.pont);
     Cellak c;
     c.push_back(!pontos ? "" : std::to_string(h.helyezes) + (magyar && !csv ? "." : ""));
@@ -108,25 +115,18 @@ Cellak Sora(const Lap& lap, const Helyezett& h, const std::set<std::string>& ket
     if (VanNev(lap)) {
         c.push_back(Lathato(lap.nevek[h.sor]));
     }
-    const char tizedes = csv && magyar ? ',' : '.';
-    std::string pont;
-    if (pontos) {
-        // CSV keeps every score exact, the terminal where six digits would not tell it apart.
-        const std::string hat = Irva(h.pont);
-        const bool hosszan = std::isfinite(h.pont) && (csv || ketes.count(hat) != 0);
-        pont = hosszan ? Legrovidebben(h.pont) : hat;
-        std::replace(pont.begin(), pont.end(), '.', tizedes);
-    }
-    c.push_back(!pontos && !csv ? "–" : pont);
-    const std::string pontok = Pontok(sor, lap.szabaly, tizedes);
-    const std::string miert = pontos ? "" : NincsPontja(sor.size(), lap.szabaly, lap.nyelv);
-    if (csv) {
-        c.push_back(pontok);
-        c.push_back(miert);
-    } else {
-        c.push_back(pontok + (miert.empty() ? "" : (pontok.empty() ? "(" : "  (") + miert + ")"));
-    }
+    std::string pont = !pontos                            ? (csv ? "" : "–")
+                       : hosszan && std::isfinite(h.pont) ? Legrovidebben(h.pont)
+                                                          : Irva(h.pont);
+    std::replace(pont.begin(), pont.end(), '.', csv && magyar ? ',' : '.');
+    c.push_back(pont);
     return c;
+}
+
+// Why the row has no score, empty when it has one.
+std::string Miert(const Lap& lap, const Helyezett& h)
+{
+    return std::isnan(h.pont) ? NincsPontja(lap.tabla[h.sor].size(), lap.szabaly, lap.nyelv) : "";
 }
 
 // Whether column j holds numbers: they stand to the right on a terminal, and need no guard in CSV.
@@ -156,43 +156,49 @@ std::string Mezo(std::string s, bool szoveg, char elvalaszto)
 
 void Szovegkent(const Lap& lap, std::ostream& ki)
 {
-    // Each row is made twice, to measure the columns and then to write it, rather than kept.
-    const std::set<std::string> ketes = Ketertelmuek(lap.rangsor);
-    const Cellak fejlec = Fejlec(lap, false);
-    const std::size_t oszlopok = fejlec.size();
-    std::vector<std::size_t> szelesseg(oszlopok, 0);
+    // The first cells of each row are made twice, to measure the columns and then to write them,
+    // rather than kept; the marks, which end the line, once.
+    const std::vector<bool> ketes = Ketertelmuek(lap.rangsor);
+    Cellak fejlec = Fejlec(lap, false);
+    const std::string pontok_fej = fejlec.back();
+    fejlec.pop_back();
+    std::vector<std::size_t> szelesseg(fejlec.size(), 0);
     const auto merd = [&](const Cellak& c) {
-        for (std::size_t j = 0; j + 1 < oszlopok; j++) {
+        for (std::size_t j = 0; j < c.size(); j++) {
             szelesseg[j] = std::max(szelesseg[j], Szelesseg(c[j]));
         }
     };
     merd(fejlec);
-    for (const Helyezett& h : lap.rangsor) {
-        merd(Sora(lap, h, ketes, false));
+    for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
+        merd(Eleje(lap, lap.rangsor[i], ketes[i], false));
     }
-    const auto irj = [&](const Cellak& c) {
+    const auto irj = [&](const Cellak& c, const std::string& pontok) {
         std::string sor;
-        for (std::size_t j = 0; j < oszlopok; j++) {
-            const std::size_t hezag = j + 1 < oszlopok ? szelesseg[j] - Szelesseg(c[j]) : 0;
-            const std::string kitoltes(hezag, ' ');
-            sor += Szamoszlop(lap, j) ? kitoltes + c[j] : c[j] + kitoltes;
-            sor += j + 1 < oszlopok ? "  " : "";
+        for (std::size_t j = 0; j < c.size(); j++) {
+            const std::string kitoltes(szelesseg[j] - Szelesseg(c[j]), ' ');
+            sor += (Szamoszlop(lap, j) ? kitoltes + c[j] : c[j] + kitoltes) + "  ";
         }
+        sor += pontok;
         while (!sor.empty() && sor.back() == ' ') {
             sor.pop_back();
         }
         ki << sor << '\n';
     };
     ki << SzabalyLeirasa(lap.szabaly, lap.nyelv) << '\n';
-    irj(fejlec);
-    for (const Helyezett& h : lap.rangsor) {
-        irj(Sora(lap, h, ketes, false));
+    irj(fejlec, pontok_fej);
+    for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
+        const Helyezett& h = lap.rangsor[i];
+        const std::string pontok = Pontok(lap.tabla[h.sor], lap.szabaly, '.');
+        const std::string miert = Miert(lap, h);
+        irj(Eleje(lap, h, ketes[i], false),
+            miert.empty() ? pontok : pontok + (pontok.empty() ? "(" : "  (") + miert + ")");
     }
 }
 
 void CsvKent(const Lap& lap, std::ostream& ki)
 {
-    const char elvalaszto = lap.nyelv == Nyelv::magyar ? ';' : ',';
+    const bool magyar = lap.nyelv == Nyelv::magyar;
+    const char elvalaszto = magyar ? ';' : ',';
     const auto irj = [&](const Cellak& c, bool fejlec) {
         for (std::size_t j = 0; j < c.size(); j++) {
             const bool szoveg = fejlec || !Szamoszlop(lap, j);
@@ -202,8 +208,10 @@ void CsvKent(const Lap& lap, std::ostream& ki)
     };
     ki << "\xEF\xBB\xBF";
     irj(Fejlec(lap, true), true);
-    const std::set<std::string> ketes = Ketertelmuek(lap.rangsor);
     for (const Helyezett& h : lap.rangsor) {
-        irj(Sora(lap, h, ketes, true), false);
+        Cellak c = Eleje(lap, h, true, true);
+        c.push_back(Pontok(lap.tabla[h.sor], lap.szabaly, magyar ? ',' : '.'));
+        c.push_back(Miert(lap, h));
+        irj(c, false);
     }
 }

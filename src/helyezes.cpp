@@ -83,9 +83,17 @@ std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabal
         // The first lowest and the last highest mark, in one pass.
         std::size_t mi = 0;
         std::size_t ma = 0;
+        float also = sor[0];
+        float felso = sor[0];
         for (std::size_t j = 1; j < sor.size(); j++) {
-            mi = sor[j] < sor[mi] ? j : mi;
-            ma = sor[j] >= sor[ma] ? j : ma;
+            if (sor[j] < also) {
+                also = sor[j];
+                mi = j;
+            }
+            if (sor[j] >= felso) {
+                felso = sor[j];
+                ma = j;
+            }
         }
         return {std::min(mi, ma), std::max(mi, ma)};
     }
@@ -106,6 +114,9 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
         return std::numeric_limits<float>::quiet_NaN();
     }
     const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
+    if (sz.elhagyott == 1 && !sz.osszeg) {
+        return PontosAtlag(sor, sor[ki[0]], sor[ki[1]]); // the scorer's own rule, with no copy
+    }
     std::vector<float> tartott;
     tartott.reserve(sor.size() - ki.size());
     auto k = ki.begin();

@@ -61,7 +61,8 @@ constexpr bool Rendezett(const Tartomany* t, std::size_t n)
     }
     return true;
 }
-static_assert(Rendezett(szelesek, std::size(szelesek)) && Rendezett(nullasok, std::size(nullasok)));
+static_assert(Rendezett(szelesek, std::size(szelesek)) &&
+              Rendezett(nullasok, std::size(nullasok)) && nullasok[0].tol < szelesek[0].tol);
 
 // The code point that starts at s[k] in valid UTF-8, and its length in n; 0 for n on a byte that
 // starts none (a stray or a missing continuation byte, an overlong form, a surrogate, or beyond
@@ -135,7 +136,8 @@ std::size_t Szelesseg(std::string_view s)
         std::size_t n = 0;
         const char32_t c = Kodpont(s, k, n);
         k += n == 0 ? 1 : n;
-        oszlopok += Benne(nullasok, c) ? 0 : Benne(szelesek, c) ? 2 : 1;
+        // Below the first combining mark every character takes one column.
+        oszlopok += c < nullasok[0].tol ? 1 : Benne(nullasok, c) ? 0 : Benne(szelesek, c) ? 2 : 1;
     }
     return oszlopok;
 }
