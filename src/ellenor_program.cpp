@@ -1,6 +1,7 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
 #include "inputoutput.h"
+#include "kiiras.h"
 #include "parancs.h"
 #include "programok.h"
 #include "szovegek.h"
@@ -110,6 +111,26 @@ int Ellenorzes(const std::string& nev, std::string_view bajtok, const Hatarok& h
     return lista.empty() ? rendben : eszrevetelek;
 }
 
+// A file beside the missing file nev that may be the one meant: nev with ".txt" or ".csv" after
+// it, or its name in capitals or in small letters; empty for none.
+std::string Hasonlot(const std::string& nev)
+{
+    const std::size_t mappa = nev.find_last_of("/\\") + 1;
+    std::string nagy = nev;
+    std::string kis = nev;
+    for (std::size_t k = mappa; k < nev.size(); k++) {
+        const unsigned char c = static_cast<unsigned char>(nev[k]);
+        nagy[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : nev[k];
+        kis[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : nev[k];
+    }
+    for (const std::string& masik : {nev + ".txt", nev + ".csv", nagy, kis}) {
+        if (masik != nev && Megnyit(masik, "rb")) {
+            return masik;
+        }
+    }
+    return "";
+}
+
 // Reads the whole file nev into bajtok, once, so that a pipe serves as well as a file; false,
 // after the message, when it cannot be read.
 bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
@@ -117,6 +138,10 @@ bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
     const Fajl f = Megnyit(nev, "rb");
     if (!f || !Bajtok(f.get(), bajtok)) {
         std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        const std::string masik = f ? "" : Hasonlot(nev);
+        if (!masik.empty()) {
+            std::cerr << Hasonlo(nev, masik, nyelv);
+        }
         return false;
     }
     return true;
@@ -146,13 +171,11 @@ int Javit(const Parancs& p, Nyelv nyelv)
     }
     std::vector<Javitas> javitasok;
     const std::string ki = Javitott(bajtok, javitasok);
-    {
-        const Fajl out = Megnyit(p.javitott, "wb");
-        if (!out || std::fwrite(ki.data(), 1, ki.size(), out.get()) != ki.size() ||
-            std::fflush(out.get()) != 0) {
-            std::cerr << Fajlhibaja(program, Fajlhiba::iras, p.javitott, nyelv);
-            return hiba;
-        }
+    const Kiiras kiiras = EgeszbenIr(p.javitott, ki);
+    if (kiiras != Kiiras::rendben) {
+        const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl : Fajlhiba::iras;
+        std::cerr << Fajlhibaja(program, h, p.javitott, nyelv);
+        return hiba;
     }
     for (const Javitas& j : javitasok) {
         std::cout << p.javitott << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)

@@ -112,7 +112,12 @@ std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::strin
         s += (magyar ? "nem olvasható: " : "cannot read ") + nev;
         break;
     case Fajlhiba::iras:
-        s += (magyar ? "nem írható: " : "cannot write ") + nev;
+        s += magyar ? "nem írható: " + nev + "; a fájl változatlan maradt"
+                    : "cannot write " + nev + "; it is left as it was";
+        break;
+    case Fajlhiba::nem_fajl:
+        s += magyar ? "nem írható: " + nev + ": nem közönséges fájl (hanem például eszköz)"
+                    : "cannot write " + nev + ": it is no regular file (a device, say)";
         break;
     case Fajlhiba::kimenet:
         s += magyar ? "a kimenet nem írható" : "cannot write the output";

@@ -51,8 +51,9 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok = "");
 
-// What cannot be done with a file: read it, write it, write standard output, or find memory.
-enum class Fajlhiba { olvasas, iras, kimenet, memoria };
+// What cannot be done with a file: read it, write it (and it is left as it was), write it as it
+// is no regular file, write standard output, or find memory.
+enum class Fajlhiba { olvasas, iras, nem_fajl, kimenet, memoria };
 
 // The message of the program's failure about the file nev (none for kimenet and memoria), with
 // its line feed.

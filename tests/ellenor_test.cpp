@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "inputoutput.h"
+#include "kiiras.h"
 #include "szovegek.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +336,34 @@ TEST(NyelvKornyezetbol, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSet)
     SetVariable("LC_ALL", "");
     SetVariable("LC_MESSAGES", "");
     SetVariable("LANG", "");
+}
+
+// Reads the whole file path, or returns "missing" when it cannot be opened.
+std::string Contents(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"),
+                                                            &std::fclose);
+    std::string bytes = "missing";
+    if (f) {
+        bytes.clear();
+        Bajtok(f.get(), bytes);
+    }
+    return bytes;
+}
+
+TEST(EgeszbenIr, WritesTheWholeFileOrLeavesItAsItWas)
+{
+    const TempDir dir;
+    const std::string out = dir.Write("fixed.txt", "old\n");
+    EXPECT_EQ(EgeszbenIr(out, "7 8 9\n"), Kiiras::rendben);
+    EXPECT_EQ(Contents(out), "7 8 9\n");
+    EXPECT_EQ(Contents(out + ".pontozas-tmp"), "missing") << "the temporary file is left";
+    // A folder is no file to write (nem_fajl where std::filesystem tells it, as a device; WASI
+    // has none); a file in a missing folder cannot be written.
+    EXPECT_NE(EgeszbenIr(dir.path(), "7 8 9\n"), Kiiras::rendben);
+    const std::string nowhere = dir.path() + "/missing/fixed.txt";
+    EXPECT_EQ(EgeszbenIr(nowhere, "7 8 9\n"), Kiiras::hiba);
+    EXPECT_EQ(Contents(nowhere), "missing");
 }
 
 } // namespace
