@@ -23,7 +23,8 @@ enum class Fajta {
     kevespont,         // fewer than three marks
     masszamu,          // another number of marks than most competitors have
     tartomanyon_kivul, // a mark outside --min and --max
-    tavoli,            // a mark far from all others of the file
+    tavoli,            // a line of marks far above all others of the file
+    sorbol_kilogo,     // a mark far from the other marks of its line
     rajtszam,          // a first column of start numbers
     osszeg,            // a last column of totals
     uressor,           // an empty line ends the table before the end of the file

@@ -82,6 +82,11 @@ Szovegpar Sablon(Fajta f)
                 "(outside {2} to {3}): a typing error, such as 98 for 9.8?",
                 "{0}. versenyző: {4} {1} bírói pont messze esik a fájl többi pontjától ({5} "
                 "{2}–{3} tartományon kívül): elírás, például 9.8 helyett 98?"};
+    case Fajta::sorbol_kilogo:
+        return {"competitor {0}: the mark {1} lies far from the other marks of its line (their "
+                "median is {2}): a typing error, such as 98 for 9.8?",
+                "{0}. versenyző: {3} {1} bírói pont messze esik a sor többi pontjától (a "
+                "mediánjuk {2}): elírás, például 9.8 helyett 98?"};
     case Fajta::rajtszam:
         return {"the first mark rises by one from line to line ({0}, {1}, ...): start numbers? "
                 "The scorer counts them as marks: delete that column",
@@ -194,6 +199,9 @@ std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
         const Szovegpar ok = MegallasSzovege(e.megallas);
         adatok.push_back(magyar ? ok.magyar : ok.angol);
     }
+    if (e.fajta == Fajta::sorbol_kilogo && adatok.size() == 3) {
+        adatok.push_back(Nevelo(adatok[1])); // {3}: the article before {1}
+    }
     if ((e.fajta == Fajta::tavoli || e.fajta == Fajta::tartomanyon_kivul) && adatok.size() == 4) {
         adatok.push_back(Nevelo(adatok[1])); // {4} and {5}: the articles before {1} and {2}
         adatok.push_back(Nevelo(adatok[2]));
@@ -247,7 +255,7 @@ const char* Sugo(Nyelv nyelv)
                "\n"
                "  --min X      az X-nél kisebb bírói pontokat jelzi\n"
                "  --max X      az X-nél nagyobb bírói pontokat jelzi\n"
-               "               (ezek nélkül a fájl többi pontjától messze eső pontokat)\n"
+               "               (ezek nélkül a soruk többi pontjától messze eső pontokat)\n"
                "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja\n"
                "  --help       kiírja ezt a súgót\n"
                "  --version    kiírja a változatszámot\n"
@@ -261,7 +269,7 @@ const char* Sugo(Nyelv nyelv)
            "\n"
            "  --min X      report marks below X\n"
            "  --max X      report marks above X\n"
-           "               (without them, marks far from the file's other marks)\n"
+           "               (without them, marks far from their line's other marks)\n"
            "  --fix OUT    write a copy mended where that is safe to OUT\n"
            "  --help       display this help and exit\n"
            "  --version    output version information and exit\n"

@@ -98,10 +98,21 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
          "8 9 10\n8 9 10\n8 9 10 7\n8 9 10\n",
          {{3, 0, Fajta::masszamu}},
          "4 marks, where most competitors have 3"},
-        {"a mark far from the others",
+        {"a mark far from the others of its line",
          "9.1 9.2 9.3 9.4\n9.5 9.6 98 9.8\n9.2 9.4 9.6 9.8\n9.1 9.3 9.5 9.7\n8.8 9 9.2 9.4\n",
-         {{2, 9, Fajta::tavoli}},
-         "the mark 98 lies far"},
+         {{2, 9, Fajta::sorbol_kilogo}},
+         "the mark 98 lies far from the other marks of its line (their median is 9.7)"},
+        {"a negative sign, and a zero for a nine",
+         "9.1 9.2 9.3 9.4\n9.5 -9.6 9.7 9.8\n9.2 9.4 9.6 9.8\n9.1 9.3 0 9.7\n8.8 9 9.2 9.4\n",
+         {{2, 5, Fajta::sorbol_kilogo}, {4, 9, Fajta::sorbol_kilogo}},
+         "the mark -9.6 lies far"},
+        {"a whole line without its decimal points",
+         "9.1 9.2 9.3 9.4\n95 96 97 98\n9.2 9.4 9.6 9.8\n9.1 9.3 9.5 9.7\n8.8 9 9.2 9.4\n",
+         {{2, 1, Fajta::tavoli},
+          {2, 4, Fajta::tavoli},
+          {2, 7, Fajta::tavoli},
+          {2, 10, Fajta::tavoli}},
+         "the mark 95 lies far from the other marks of the file"},
         {"start numbers",
          "101 9 8 7\n102 9 8 7\n103 8 8 8\n",
          {{1, 1, Fajta::rajtszam}},
@@ -198,6 +209,15 @@ TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
         "8 9 10\n9 9 9\n\n\n",                // empty lines at the end are never missed
         "7.5\t8\t9\t8.5\n8 8.5 7 9 8\n6 9.5 8.5 8",
         "10 10 10\n10 10 10\n10 10 9\n10 10 10\n", // equal marks have no spread to be far from
+        // A fall among ski jumps: the judges agree that the jump was poor.
+        "18.5 18.5 19.0 18.5 18.0\n19.0 18.5 18.5 18.5 17.5\n17.0 17.5 17.5 17.0 17.5\n"
+        "13.0 14.0 10.5 10.0 13.0\n18.5 18.0 18.5 19.0 18.5\n17.5 18.0 17.5 17.5 18.0\n",
+        // A poorly executed dive among good ones, seven judges.
+        "8 8.5 8 7.5 8 8.5 9\n8.5 8 8 8 7.5 8.5 8.5\n5 5.5 5 4.5 5 5 5\n9 9 8.5 9 9.5 9 9\n",
+        // A weak jump in a small contest, and a leader with all tens going last.
+        "16.5 17.0 16.0 17.5 16.5\n18.0 18.5 17.5 18.0 18.5\n15.5 16.0 16.5 16.0 15.5\n"
+        "17.0 17.5 17.0 16.5 17.0\n",
+        "8 8.5 8 7.5 8\n7.5 8 8 8.5 7.5\n8.5 8 8 8 7.5\n7 7.5 8 7.5 7\n10 10 10 10 10\n",
     };
     for (const char* bytes : files) {
         EXPECT_EQ(FindingsOf(bytes), std::vector<Eszrevetel>{}) << bytes;
