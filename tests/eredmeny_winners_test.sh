@@ -1,6 +1,7 @@
 #!/bin/sh
 # The results sheet's first place holds exactly the scorer's winners, and its scores are the
 # scorer's, on the mark file of every end-to-end case and on generated contests full of ties.
+# Under an emulator, files over a megabyte are left to the native suite.
 #
 # Usage: eredmeny_winners_test.sh E2E_DIR PONTOZAS PONTOZAS-EREDMENY [EMULATOR...]
 set -u
@@ -65,6 +66,12 @@ for case in "$e2e"/*/*/; do
     fi
     if [ -e "$case/prepare" ]; then
         (cd "$work/run" && EXPECTED="$work/expected" sh "$case/prepare") || continue
+    fi
+    # Under an emulator the files of megabytes, which the native suite compares, would take
+    # minutes each.
+    if [ "$#" -gt 0 ] && [ -f "$work/run/t2.txt" ] &&
+        [ "$(wc -c <"$work/run/t2.txt")" -gt 1000000 ]; then
+        continue
     fi
     compare "$@" || fail=1
     checked=$((checked + 1))
