@@ -13,11 +13,28 @@ work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 unset LC_ALL LC_MESSAGES LANG
 
-# Compares the two programs on the t2.txt in $work/run; $1 names the file in messages.
+# Runs the scorer on the t2.txt in $work/run, through the emulator given as arguments. An
+# emulator may fail to start a program now and then (Wine, on a busy machine): a run that reads
+# a readable file yet names no winners heading is run once more, and said so.
+scorer() {
+    (cd "$work/run" && "$@" "$pontozas") >"$work/scorer" 2>"$work/scorer.err"
+    if [ "$#" -gt 0 ] && [ -r "$work/run/t2.txt" ] && [ -f "$work/run/t2.txt" ] &&
+        ! grep -q '^A nyertesek:' "$work/scorer"; then
+        echo "$name: the scorer gave no output under the emulator ($(cat "$work/scorer.err")); once more"
+        (cd "$work/run" && "$@" "$pontozas") >"$work/scorer" 2>"$work/scorer.err"
+    fi
+}
+
+# Compares the two programs on the t2.txt in $work/run; $name names the file in messages.
 compare() {
-    (cd "$work/run" && "$@" "$pontozas") >"$work/scorer" 2>/dev/null
+    scorer "$@"
     (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>/dev/null
     sheet_status=$?
+    if [ "$#" -gt 0 ] && [ "$sheet_status" -gt 2 ]; then
+        echo "$name: the sheet failed with $sheet_status under the emulator; once more"
+        (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>/dev/null
+        sheet_status=$?
+    fi
     (cd "$work/run" && "$@" "$eredmeny") >"$work/table" 2>/dev/null
     tr -d '\r' <"$work/scorer" >"$work/scorer.lf"
     tr -d '\r' <"$work/sheet" >"$work/sheet.lf"
