@@ -1,8 +1,8 @@
 #include "kiiras.h"
 
-#include <csignal>
 #include <cstdio>
 #if !defined(__wasi__)
+#include <csignal>
 #include <filesystem>
 #endif
 #if defined(_WIN32)
@@ -11,16 +11,26 @@
 
 namespace {
 
-bool Regi(const std::string& nev)
+// Writes bajtok to the file nev and closes it; false when any of it fails.
+bool Ir(const std::string& nev, std::string_view bajtok)
 {
-#if defined(__wasi__)
-    (void)nev;
-    return true; // WASI's C++ library has no std::filesystem; its page writes its own names
-#else
+    std::FILE* f = std::fopen(nev.c_str(), "wb");
+    if (f == nullptr) {
+        return false;
+    }
+    bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
+    jo = std::fflush(f) == 0 && jo;
+    return std::fclose(f) == 0 && jo;
+}
+
+#if !defined(__wasi__)
+
+// Whether nev is a regular file or none yet.
+bool Rendes(const std::string& nev)
+{
     std::error_code hibakod;
     const std::filesystem::file_status s = std::filesystem::status(nev, hibakod);
     return !std::filesystem::exists(s) || std::filesystem::is_regular_file(s);
-#endif
 }
 
 // Puts the file honnan in the place of hova, replacing it.
@@ -34,11 +44,24 @@ bool Atnevez(const std::string& honnan, const std::string& hova)
 #endif
 }
 
+#endif
+
 } // namespace
+
+#if defined(__wasi__)
 
 Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
 {
-    if (!Regi(nev)) {
+    // In WebAssembly the page's files are in memory, where no write is cut short, and its C++
+    // library has no std::filesystem: written at once.
+    return Ir(nev, bajtok) ? Kiiras::rendben : Kiiras::hiba;
+}
+
+#else
+
+Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
+{
+    if (!Rendes(nev)) {
         return Kiiras::nem_fajl;
     }
 #if defined(SIGXFSZ)
@@ -46,16 +69,11 @@ Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::string ideiglenes = nev + ".pontozas-tmp";
-    std::FILE* f = std::fopen(ideiglenes.c_str(), "wb");
-    if (f == nullptr) {
-        return Kiiras::hiba;
-    }
-    bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), f) == bajtok.size();
-    jo = std::fflush(f) == 0 && jo;
-    jo = std::fclose(f) == 0 && jo;
-    if (!jo || !Atnevez(ideiglenes, nev)) {
+    if (!Ir(ideiglenes, bajtok) || !Atnevez(ideiglenes, nev)) {
         std::remove(ideiglenes.c_str());
         return Kiiras::hiba;
     }
     return Kiiras::rendben;
 }
+
+#endif
