@@ -30,6 +30,9 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
         return Megallas::nbsp;
     }
+    if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
+        return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
+    }
     if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
         return Megallas::szam;
     }

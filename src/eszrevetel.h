@@ -40,6 +40,7 @@ enum class Megallas {
     szo,
     kulonleges,
     szam,
+    kotojel,
     egyeb
 };
 

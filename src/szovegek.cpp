@@ -142,6 +142,12 @@ Szovegpar MegallasSzovege(Megallas m)
                 "(1e)",
                 "a program számára olvashatatlan szám: túl nagy, vagy kitevő számjegyek nélkül "
                 "(1e)"};
+    case Megallas::kotojel:
+        return {"a lone - for a judge without a mark? The scorer stops there: leave the mark "
+                "out, or ask whether the rule allows a missing mark",
+                "magányos - jel egy bíró hiányzó pontja helyett? A program ott abbahagyja a sor "
+                "beolvasását: hagyja ki a pontot, vagy kérdezze meg, megengedi-e a szabály a "
+                "hiányzó pontot"};
     case Megallas::egyeb:
         break;
     }
