@@ -11,7 +11,6 @@
 #include <filesystem>
 #endif
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +21,6 @@ namespace {
 constexpr int rendben = 0;      // no finding
 constexpr int eszrevetelek = 1; // findings
 constexpr int hiba = 2;         // the file cannot be read, or the arguments are wrong
-
-using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-Fajl Megnyit(const std::string& nev, const char* mod)
-{
-    return Fajl(std::fopen(nev.c_str(), mod), &std::fclose);
-}
 
 // Sets x to the one mark that text is, as the scorer reads it; false for anything else.
 bool Szam(const std::string& text, float& x)
@@ -124,7 +116,7 @@ std::string Hasonlot(const std::string& nev)
         kis[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : nev[k];
     }
     for (const std::string& masik : {nev + ".txt", nev + ".csv", nagy, kis}) {
-        if (masik != nev && Megnyit(masik, "rb")) {
+        if (masik != nev && Megnyit(masik)) {
             return masik;
         }
     }
@@ -135,7 +127,7 @@ std::string Hasonlot(const std::string& nev)
 // after the message, when it cannot be read.
 bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
 {
-    const Fajl f = Megnyit(nev, "rb");
+    const Fajl f = Megnyit(nev);
     if (!f || !Bajtok(f.get(), bajtok)) {
         std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
         const std::string masik = f ? "" : Hasonlot(nev);

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,13 +96,6 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
         p.fajl = sor.fajlok[0];
     }
     return rendben;
-}
-
-using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-Fajl Megnyit(const std::string& nev)
-{
-    return Fajl(std::fopen(nev.c_str(), "rb"), &std::fclose);
 }
 
 // Reads the names of the file nev for the table's competitors into nevek; false, after the

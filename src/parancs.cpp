@@ -93,6 +93,11 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
     return true;
 }
 
+Fajl Megnyit(const std::string& nev)
+{
+    return Fajl(std::fopen(nev.c_str(), "rb"), &std::fclose);
+}
+
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok)
 {

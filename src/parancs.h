@@ -5,7 +5,9 @@
 
 #include "nyelv.h"
 
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,13 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
 // with its line feed; valasztasok lists the choices of valasztas_kell.
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok = "");
+
+// A C stream that closes itself.
+using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The file nev opened for reading in binary mode, so that every platform sees the same bytes;
+// empty when it cannot be opened.
+Fajl Megnyit(const std::string& nev);
 
 // What cannot be done with a file: read it, write it (and it is left as it was), write it as it
 // is no regular file, write standard output, or find memory.
