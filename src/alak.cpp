@@ -32,24 +32,24 @@ bool BetuKezdet(std::string_view s, std::size_t k)
 std::string Rovidit(std::string_view s, std::size_t n)
 {
     if (s.size() <= n) {
-        return Lathato(s);
+        return Lathato(s, true);
     }
     while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
         n--; // a continuation byte of UTF-8
     }
-    return Lathato(s.substr(0, n)) + "...";
+    return Lathato(s.substr(0, n), true) + "...";
 }
 
 std::string RoviditVeget(std::string_view s)
 {
     if (s.size() <= mutatott_pontok) {
-        return Lathato(s);
+        return Lathato(s, true);
     }
     std::size_t n = s.size() - mutatott_pontok;
     while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
         n++;
     }
-    return "..." + Lathato(s.substr(n));
+    return "..." + Lathato(s.substr(n), true);
 }
 
 bool Csupaures(std::string_view s)

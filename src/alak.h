@@ -10,7 +10,7 @@
 constexpr std::size_t mutatott = 40;
 
 // s as a finding shows it: its first n bytes and "..." when it is longer, never cut inside a
-// UTF-8 character, escaped as Lathato escapes it.
+// UTF-8 character, escaped as Lathato escapes it, tabs kept.
 std::string Rovidit(std::string_view s, std::size_t n = mutatott);
 
 // How many bytes of the marks read a finding shows at most, beside what it shows of the rest.
@@ -18,7 +18,7 @@ constexpr std::size_t mutatott_pontok = 24;
 
 // s as a finding shows the marks read before a mistake: "..." and its last mutatott_pontok bytes
 // when it is longer, which stand next to the mistake, never cut inside a UTF-8 character,
-// escaped as Lathato escapes it.
+// escaped as Lathato escapes it, tabs kept.
 std::string RoviditVeget(std::string_view s);
 
 bool Szamjegy(char c);

@@ -106,14 +106,17 @@ constexpr char hexa[] = "0123456789ABCDEF";
 
 } // namespace
 
-std::string Lathato(std::string_view s)
+std::string Lathato(std::string_view s, bool tabok)
 {
     std::string ki;
     ki.reserve(s.size());
     for (std::size_t k = 0; k < s.size();) {
         std::size_t n = 0;
         const char32_t c = Kodpont(s, k, n);
-        if (n == 0 || (n == 1 && Veszelyes(c))) {
+        if (n == 1 && tabok && c == '\t') {
+            ki += '\t';
+            k++;
+        } else if (n == 0 || (n == 1 && Veszelyes(c))) {
             const unsigned char b = static_cast<unsigned char>(s[k]);
             ki += {'\\', 'x', hexa[b >> 4], hexa[b & 0xF]};
             k++;

@@ -210,6 +210,7 @@ TEST(Lathato, EscapesWhatWouldActOnATerminal)
     for (const Case& c : cases) {
         EXPECT_EQ(Lathato(c.text), c.shown);
     }
+    EXPECT_EQ(Lathato("8\t9\x1B", true), "8\t9\\x1B") << "tabs kept between marks";
 }
 
 TEST(Szelesseg, CountsTheColumnsATerminalGives)
