@@ -49,6 +49,24 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     return Megallas::egyeb;
 }
 
+// The mark with a decimal comma at hol of sor, as the line holds it (9,1), for the message to
+// show; empty where no decimal comma stands there.
+std::string Vesszos(std::string_view sor, std::size_t hol)
+{
+    if (MegallasFelismer(sor, hol) != Megallas::tizedesvesszo) {
+        return "";
+    }
+    std::size_t eleje = hol;
+    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+        eleje--;
+    }
+    std::size_t vege = hol + 1;
+    while (vege < sor.size() && Szamjegy(sor[vege])) {
+        vege++;
+    }
+    return Rovidit(sor.substr(eleje, vege - eleje), mutatott_pontok);
+}
+
 // How far into a line a name is looked for.
 constexpr std::size_t nevhossz = 256;
 
@@ -116,8 +134,8 @@ void Levagott(const Sor& s, std::size_t i, std::size_t megall, std::vector<Eszre
         nevesek.push_back(i);
     } else {
         ki.push_back(Uj(i + 1, megall + 1, Fajta::levagott, static_cast<long>(i),
-                        {std::to_string(i), RoviditVeget(Vagott(t.substr(0, megall))),
-                         Rovidit(t.substr(megall))},
+                        {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
+                         Vesszos(t, megall)},
                         MegallasFelismer(t, megall)));
     }
 }
@@ -131,13 +149,12 @@ void Nevet(const Sor& s, std::size_t i, std::size_t szokasos, std::vector<Eszrev
         eleje++;
     }
     const Nev n = NevVege(t, szokasos);
-    const std::string v = std::to_string(i);
     ki.push_back(Uj(i + 1, eleje + 1, Fajta::nev, static_cast<long>(i),
-                    {v, Rovidit(Vagott(t.substr(0, n.vege)))}));
+                    {Rovidit(Vagott(t.substr(0, n.vege)))}));
     if (!n.vegig && n.megall < t.size()) {
         ki.push_back(Uj(i + 1, n.megall + 1, Fajta::nevutan, static_cast<long>(i),
-                        {v, RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),
-                         Rovidit(t.substr(n.megall))},
+                        {RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),
+                         Rovidit(t.substr(n.megall)), Vesszos(t, n.megall)},
                         MegallasFelismer(t, n.megall)));
     }
 }
@@ -159,8 +176,7 @@ void Tapadtak(const Sor& s, std::size_t i, const std::vector<Szakasz>& helyek,
                 ertekek += t.substr(helyek[k].eleje, helyek[k].vege - helyek[k].eleje);
             }
             ki.push_back(Uj(i + 1, helyek[a].eleje + 1, Fajta::tapadt, static_cast<long>(i),
-                            {std::to_string(i),
-                             Rovidit(t.substr(helyek[a].eleje, helyek[b].vege - helyek[a].eleje),
+                            {Rovidit(t.substr(helyek[a].eleje, helyek[b].vege - helyek[a].eleje),
                                      mutatott_pontok),
                              std::to_string(b - a + 1), Rovidit(ertekek, mutatott_pontok)}));
             jelzett = true;
@@ -180,7 +196,7 @@ void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakas
         return;
     }
     if (Csupaures(s.szoveg)) {
-        ki.push_back(Uj(i + 1, 0, Fajta::szokozos, versenyzo, {std::to_string(i)}));
+        ki.push_back(Uj(i + 1, 0, Fajta::szokozos, versenyzo, {}));
         s.jelzett = true;
         return;
     }
@@ -190,9 +206,41 @@ void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakas
     }
     Tapadtak(s, i, helyek, ki, s.jelzett);
     if (!s.jelzett && s.db < 3) {
-        ki.push_back(
-            Uj(i + 1, 0, Fajta::kevespont, versenyzo, {std::to_string(i), std::to_string(s.db)}));
+        ki.push_back(Uj(i + 1, 0, Fajta::kevespont, versenyzo, {std::to_string(s.db)}));
         s.jelzett = true;
+    }
+}
+
+// The mending of --fix that answers the finding e, if any: its kind.
+bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
+{
+    const bool levagott = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
+    if (levagott && e.megallas == Megallas::tizedesvesszo) {
+        j = Javitasfajta::tizedesvesszo;
+    } else if (levagott && e.megallas == Megallas::pontosvesszo) {
+        j = Javitasfajta::pontosvesszo;
+    } else if (e.fajta == Fajta::szokozos || e.fajta == Fajta::uressor) {
+        j = Javitasfajta::uressor;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Marks the findings of ki that --fix mends in bajtok, as it mends them: so no message promises
+// what --fix does not do.
+void JavithatotJelol(std::string_view bajtok, std::vector<Eszrevetel>& ki)
+{
+    Javitasfajta j{};
+    if (std::none_of(ki.begin(), ki.end(),
+                     [&](const Eszrevetel& e) { return Javitasfajtaja(e, j); })) {
+        return; // most files need no mending: skip the search
+    }
+    const std::vector<Javitas> javitasok = Javitasok(bajtok);
+    for (Eszrevetel& e : ki) {
+        e.javithato = Javitasfajtaja(e, j) &&
+                      std::any_of(javitasok.begin(), javitasok.end(),
+                                  [&](const Javitas& m) { return m.sor == e.sor && m.fajta == j; });
     }
 }
 
@@ -237,7 +285,9 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     const bool utf16 = Utf16(bajtok);
     if (utf16 || CsakCr(bajtok)) {
         // The lines mean nothing until the whole file is mended.
-        return {Uj(1, 0, utf16 ? Fajta::utf16 : Fajta::csakcr, -1, {})};
+        Eszrevetel e = Uj(1, 0, utf16 ? Fajta::utf16 : Fajta::csakcr, -1, {});
+        e.javithato = true;
+        return {e};
     }
     const std::size_t szokasos = Szokasos(t);
     for (std::size_t i : nevesek) {
@@ -252,5 +302,6 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });
+    JavithatotJelol(bajtok, ki);
     return ki;
 }

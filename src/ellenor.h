@@ -16,7 +16,8 @@
 bool Bajtok(std::FILE* f, std::string& bajtok);
 
 // Checks the mark file of the bytes bajtok. Sets versenyzok to the number of competitors the
-// scorer reads and returns the findings, ordered by line and column.
+// scorer reads and returns the findings and notes, ordered by line and column, each marked
+// javithato where Javitott mends it.
 std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
                                   std::size_t& versenyzok);
 
@@ -25,5 +26,8 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
 // decimal commas between digits to points where blanks separate the marks, and an empty or blank
 // line that more lines follow to "-". Appends each mending to javitasok, ordered by line.
 std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok);
+
+// The mendings that Javitott makes in bajtok, without the mended bytes.
+std::vector<Javitas> Javitasok(std::string_view bajtok);
 
 #endif

@@ -96,11 +96,15 @@ int Ellenorzes(const std::string& nev, std::string_view bajtok, const Hatarok& h
 {
     std::size_t versenyzok = 0;
     const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, h, versenyzok);
+    std::size_t megjegyzesek = 0;
     for (const Eszrevetel& e : lista) {
-        std::cout << Hely(nev, e) << Uzenet(e, nyelv) << '\n';
+        std::cout << Hely(nev, e) << (e.megjegyzes ? Megjegyzes(nyelv) : "") << Uzenet(e, nyelv)
+                  << '\n';
+        megjegyzesek += e.megjegyzes ? 1 : 0;
     }
-    std::cout << Osszegzes(nev, versenyzok, lista.size(), nyelv) << '\n';
-    return lista.empty() ? rendben : eszrevetelek;
+    const std::size_t szam = lista.size() - megjegyzesek;
+    std::cout << Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv) << '\n';
+    return szam == 0 ? rendben : eszrevetelek;
 }
 
 // A file beside the missing file nev that may be the one meant: nev with ".txt" or ".csv" after

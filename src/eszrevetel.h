@@ -46,7 +46,8 @@ enum class Megallas {
 
 // One finding: where it is (line and column from 1; column 0 for the whole line), which
 // competitor number the scorer prints for that line (-1 for none), the details its message
-// shows, in the order the message takes them, and, where the marks end early, why.
+// shows, in the order the message takes them, and, where the marks end early, why. A note says
+// what may be meant and leaves the exit status alone; --fix mends the finding when javithato.
 struct Eszrevetel {
     std::size_t sor = 0;
     std::size_t oszlop = 0;
@@ -54,6 +55,8 @@ struct Eszrevetel {
     long versenyzo = -1;
     std::vector<std::string> adatok;
     Megallas megallas = Megallas::egyeb;
+    bool megjegyzes = false;
+    bool javithato = false;
 };
 
 // A finding, from its parts in the order of Eszrevetel.
@@ -73,7 +76,8 @@ inline Eszrevetel Uj(std::size_t sor, std::size_t oszlop, Fajta f, long versenyz
 inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
 {
     return a.sor == b.sor && a.oszlop == b.oszlop && a.fajta == b.fajta &&
-           a.versenyzo == b.versenyzo && a.adatok == b.adatok && a.megallas == b.megallas;
+           a.versenyzo == b.versenyzo && a.adatok == b.adatok && a.megallas == b.megallas &&
+           a.megjegyzes == b.megjegyzes && a.javithato == b.javithato;
 }
 
 // The bounds that --min and --max give; without them, marks far from the others are found.

@@ -97,9 +97,8 @@ void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos, s
     }
 }
 
-} // namespace
-
-std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok)
+// Mends bajtok into *ki, or only lists the mendings when ki is null.
+void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string* ki)
 {
     std::string atirt; // the whole file, where it is rewritten before its lines are mended
     if (Utf16(bajtok)) {
@@ -123,22 +122,41 @@ std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok)
             utolso_tartalmas = szam;
         }
     }
-    std::string ki;
-    ki.reserve(bajtok.size());
+    std::string sorhely; // where a line is mended when only the mendings are listed
+    if (ki != nullptr) {
+        ki->reserve(bajtok.size());
+    }
     Sorolvaso be(bajtok);
     for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
+        std::string& cel = ki != nullptr ? *ki : sorhely;
+        sorhely.clear();
         const std::string_view tartalom = szam == 1 ? BomNelkul(sor) : sor;
-        ki.append(sor.substr(0, sor.size() - tartalom.size())); // the byte-order mark
+        cel.append(sor.substr(0, sor.size() - tartalom.size())); // the byte-order mark
         if (szam < utolso_tartalmas && UresMarad(tartalom, pontosvesszos)) {
             if (tartalom.find(';') != std::string_view::npos) {
                 javitasok.push_back({szam, Javitasfajta::pontosvesszo});
             }
-            ki += '-';
+            cel += '-';
             javitasok.push_back({szam, Javitasfajta::uressor});
         } else {
-            SortJavit(tartalom, szam, pontosvesszos, ki, javitasok);
+            SortJavit(tartalom, szam, pontosvesszos, cel, javitasok);
         }
-        ki.append(be.Sorveg());
+        cel.append(be.Sorveg());
     }
+}
+
+} // namespace
+
+std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok)
+{
+    std::string ki;
+    Javit(bajtok, javitasok, &ki);
     return ki;
+}
+
+std::vector<Javitas> Javitasok(std::string_view bajtok)
+{
+    std::vector<Javitas> javitasok;
+    Javit(bajtok, javitasok, nullptr);
+    return javitasok;
 }

@@ -3,6 +3,7 @@
 #define PONTOZAS_OSZLOPOK_H
 
 #include "eszrevetel.h"
+#include "inputoutput.h"
 
 #include <cstddef>
 #include <string_view>
@@ -23,6 +24,10 @@ struct Tabla {
 
     float Pont(const Sor& s, std::size_t j) const { return pontok[s.elso + j]; }
 };
+
+// Where the marks of line s stand, read again: only the few lines that a finding points into
+// need it.
+std::vector<Szakasz> Helyek(const Sor& s);
 
 // The number of marks that three quarters of the lines with marks have, or more, when there are
 // four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one.

@@ -2,6 +2,7 @@
 
 #include "alak.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,71 +23,67 @@ Szovegpar Sablon(Fajta f)
                 "sort írja ki"};
     case Fajta::utf16:
         return {"the file is UTF-16 (\"Unicode text\"), of which the scorer reads no mark: "
-                "save it as UTF-8 or plain text, or mend it with --fix",
+                "save it as UTF-8 or plain text",
                 "a fájl UTF-16 kódolású („Unicode szöveg”), ebből a program egyetlen bírói "
-                "pontot sem olvas be: mentse UTF-8 vagy egyszerű szöveg formátumban, vagy "
-                "javítsa a --fix kapcsolóval"};
+                "pontot sem olvas be: mentse UTF-8 vagy egyszerű szöveg formátumban"};
     case Fajta::csakcr:
         return {"carriage returns alone end the lines (as on an old Mac): the scorer reads the "
-                "whole file as one competitor; mend it with --fix",
+                "whole file as one competitor",
                 "a sorok végén csak kocsivissza áll (mint a régi Macen): a program az egész "
-                "fájlt egyetlen versenyzőnek olvassa; javítsa a --fix kapcsolóval"};
+                "fájlt egyetlen versenyzőnek olvassa"};
     case Fajta::fejlec:
-        return {"competitor 0: a header line? The scorer reads no mark from it, yet counts it "
-                "as competitor 0, so every later number is one too high: delete the line",
-                "0. versenyző: fejlécsor? A program egyetlen bírói pontot sem olvas be belőle, "
-                "mégis a 0. versenyzőnek veszi, így minden további sorszám eggyel nagyobb: "
+        return {"a header line? The scorer reads no mark from it, yet counts it as competitor "
+                "0, so every later number is one too high: delete the line",
+                "fejlécsor? A program egyetlen bírói pontot sem olvas be belőle, mégis "
+                "versenyzőnek veszi, 0-s sorszámmal, így minden további sorszám eggyel nagyobb: "
                 "törölje a sort"};
     case Fajta::nev:
-        return {"competitor {0}: the line starts with a name (\"{1}\"), so the scorer reads no "
-                "mark from it: delete the names, or keep them in another file",
-                "{0}. versenyző: a sor névvel kezdődik („{1}”), ezért a program egyetlen bírói "
-                "pontot sem olvas be belőle: törölje a neveket, vagy tartsa őket külön fájlban"};
+        return {"the line starts with a name (\"{0}\"), so the scorer reads no mark from it: "
+                "delete the names, or keep them in another file",
+                "a sor névvel kezdődik („{0}”), ezért a program egyetlen bírói pontot sem olvas "
+                "be belőle: törölje a neveket, vagy tartsa őket külön fájlban"};
     case Fajta::levagott:
-        return {"competitor {0}: the scorer reads {1} and leaves \"{2}\" unread: {3}",
-                "{0}. versenyző: a program {1}, a sor többi részét („{2}”) nem olvassa be: {3}"};
+        return {"the scorer reads {0} and leaves \"{1}\" unread: {2}",
+                "a program {0}, a sor többi részét („{1}”) nem olvassa be: {2}"};
     case Fajta::nevutan:
-        return {"competitor {0}: even without the name, the scorer would read only {1} and leave "
-                "\"{2}\" unread: {3}",
-                "{0}. versenyző: a program a név nélkül is csak ezt olvasná be: {1}, a sor többi "
-                "részét („{2}”) nem: {3}"};
+        return {"even without the name, the scorer would read only {0} and leave \"{1}\" "
+                "unread: {2}",
+                "a program a név nélkül is csak ezt olvasná be: {0}, a sor többi részét („{1}”) "
+                "nem: {2}"};
     case Fajta::tapadt:
-        return {"competitor {0}: \"{1}\" is read as {2} marks, {3}: separate the marks with "
-                "spaces and mend the typing error (9.9, not 9..9)",
-                "{0}. versenyző: „{1}”: a program {2} külön bírói pontnak olvassa ({3}); a "
-                "pontokat szóközzel válassza el, és javítsa az elírást (9..9 helyett 9.9)"};
+        return {"\"{0}\" is read as {1} marks, {2}: separate the marks with spaces and mend "
+                "the typing error (9.9, not 9..9)",
+                "„{0}”: a program {1} külön bírói pontnak olvassa ({2}); a pontokat szóközzel "
+                "válassza el, és javítsa az elírást (9..9 helyett 9.9)"};
     case Fajta::szokozos:
-        return {"competitor {0}: a line of only blanks is a competitor without marks: if that "
-                "is meant, write - on it, else write the marks; --fix writes - where more "
-                "lines follow",
-                "{0}. versenyző: a csak szóközökből álló sor pont nélküli versenyző: ha ez "
-                "szándékos, írjon rá egy - jelet, ha nem, írja be a pontokat; a --fix - jelet "
-                "ír bele, ha további sorok követik"};
+        return {"a line of only blanks is a competitor without marks: if that is meant, write "
+                "- on it, else write the marks",
+                "a csak szóközökből álló sor pont nélküli versenyző: ha ez szándékos, írjon rá "
+                "egy - jelet, ha nem, írja be a pontokat"};
     case Fajta::kevespont:
-        return {"competitor {0}: only {1} mark(s), so no score (nan), and the competitor cannot "
-                "win: is a judge's mark missing?",
-                "{0}. versenyző: csak {1} bírói pontja van, ezért nincs pontszáma (nan), és nem "
-                "nyerhet: hiányzik egy bírói pont?"};
+        return {"only {0} mark(s), so no score (nan), and the competitor cannot win: is a "
+                "judge's mark missing?",
+                "csak {0} bírói pontja van, ezért nincs pontszáma (nan), és nem nyerhet: "
+                "hiányzik egy bírói pont?"};
     case Fajta::masszamu:
-        return {"competitor {0}: {1} marks, where most competitors have {2}: is a mark missing, "
-                "or one too many? The score is the mean of the marks there are",
-                "{0}. versenyző: {1} bírói pontja van, a legtöbb versenyzőnek {2}: hiányzik "
-                "egy pont, vagy eggyel több van? A pontszám a meglévő pontok átlaga"};
+        return {"{0} marks, where most competitors have {1}: is a mark missing, or one too "
+                "many? The score is the mean of the marks there are",
+                "{0} bírói pontja van, a legtöbb versenyzőnek {1}: hiányzik egy pont, vagy "
+                "eggyel több van? A pontszám a meglévő pontok átlaga"};
     case Fajta::tartomanyon_kivul:
-        return {"competitor {0}: the mark {1} lies outside {2} to {3}: a typing error, such as "
-                "98 for 9.8?",
-                "{0}. versenyző: {4} {1} bírói pont kívül esik {5} {2}–{3} tartományon: "
-                "elírás, például 9.8 helyett 98?"};
+        return {"the mark {0} {1}: a typing error, such as 98 for 9.8?",
+                "{2} {0} bírói pont {1}: elírás, például 9.8 helyett 98?"};
     case Fajta::tavoli:
-        return {"competitor {0}: the mark {1} lies far from the other marks of the file "
-                "(outside {2} to {3}): a typing error, such as 98 for 9.8?",
-                "{0}. versenyző: {4} {1} bírói pont messze esik a fájl többi pontjától ({5} "
-                "{2}–{3} tartományon kívül): elírás, például 9.8 helyett 98?"};
+        return {"every mark of the line ({0}) lies far above the other marks of the file (the "
+                "line's median is {1}, the file's {2}): marks typed without their decimal "
+                "points, such as 95 for 9.5?{3}",
+                "a sor minden bírói pontja ({0}) messze a fájl többi pontja fölött van (a sor "
+                "mediánja {1}, a fájlé {2}): tizedespont nélkül beírt pontok, például 9.5 "
+                "helyett 95?{3}"};
     case Fajta::sorbol_kilogo:
-        return {"competitor {0}: the mark {1} lies far from the other marks of its line (their "
-                "median is {2}): a typing error, such as 98 for 9.8?",
-                "{0}. versenyző: {3} {1} bírói pont messze esik a sor többi pontjától (a "
-                "mediánjuk {2}): elírás, például 9.8 helyett 98?"};
+        return {"the mark {0} lies far from the other marks of its line (their median is {1}): "
+                "{2}{3}",
+                "{4} {0} bírói pont messze esik a sor többi pontjától (a mediánjuk {1}): {2}{3}"};
     case Fajta::rajtszam:
         return {"the first mark rises by one from line to line ({0}, {1}, ...): start numbers? "
                 "The scorer counts them as marks: delete that column",
@@ -99,11 +96,10 @@ Szovegpar Sablon(Fajta f)
                 "összegoszlop? A program bírói pontnak veszi: törölje ezt az oszlopot"};
     case Fajta::uressor:
         return {"an empty line ends the table here: the scorer never reads the {0} line(s) "
-                "after it; write - on it for a competitor without marks, or delete it; --fix "
-                "writes -",
+                "after it; write - on it for a competitor without marks, or delete it",
                 "itt egy üres sor véget vet a beolvasásnak: a program az utána következő {0} "
                 "sort nem olvassa be; pont nélküli versenyzőnél írjon rá egy - jelet, különben "
-                "törölje; a --fix - jelet ír bele"};
+                "törölje"};
     }
     return {"", ""};
 }
@@ -112,13 +108,12 @@ Szovegpar MegallasSzovege(Megallas m)
 {
     switch (m) {
     case Megallas::tizedesvesszo:
-        return {"a decimal comma? Write a decimal point (9.1, not 9,1); --fix mends it",
-                "tizedesvessző? Tizedespontot írjon (9,1 helyett 9.1); a --fix kijavítja"};
+        return {"a decimal comma? Write a decimal point ({1}, not {0})",
+                "tizedesvessző? Tizedespontot írjon ({0} helyett {1})"};
     case Megallas::pontosvesszo:
-        return {"a semicolon between marks, as a CSV file has: separate the marks with "
-                "spaces; --fix mends it",
+        return {"a semicolon between marks, as a CSV file has: separate the marks with spaces",
                 "pontosvessző a pontok között, ahogy a CSV-fájlokban: a pontokat szóközzel "
-                "válassza el; a --fix kijavítja"};
+                "válassza el"};
     case Megallas::vesszo:
         return {"a comma between marks, as a CSV file has: separate the marks with spaces",
                 "vessző a pontok között, ahogy a CSV-fájlokban: a pontokat szóközzel válassza "
@@ -187,6 +182,97 @@ std::string Kitolt(const char* sablon, const std::vector<std::string>& adatok)
     return s;
 }
 
+// The suffix that makes an adjective of the number n as it is read aloud, after its hyphen:
+// 1-es, 3-as, 5-ös, 6-os, 10-es, 20-as, 100-as, 1000-es, 1000000-s, 0-s.
+const char* Kepzo(unsigned long long n)
+{
+    static const char* const egyesek[] = {"s",  "es", "es", "as", "es",
+                                          "ös", "os", "es", "as", "es"};
+    static const char* const tizesek[] = {"", "es", "as", "as", "es", "es", "as", "es", "as", "es"};
+    if (n == 0 || n % 10 != 0) {
+        return egyesek[n % 10]; // nulla, egy ... kilenc
+    }
+    if (n % 100 != 0) {
+        return tizesek[n / 10 % 10]; // tíz, húsz ... kilencven
+    }
+    if (n % 1000 != 0) {
+        return "as"; // száz
+    }
+    if (n % 1000000 != 0) {
+        return "es"; // ezer
+    }
+    return n % 1000000000 != 0 ? "s" : "os"; // millió, milliárd
+}
+
+// What a finding's message starts with: the line as organisers count it, from 1, and the
+// competitor's number as the scorer prints it, from 0; the line alone where the scorer gives it
+// no number; nothing for a finding about the whole file.
+std::string Bevezeto(const Eszrevetel& e, bool magyar)
+{
+    const std::string sor = std::to_string(e.sor);
+    if (e.versenyzo >= 0) {
+        const std::string v = std::to_string(e.versenyzo);
+        return magyar ? sor + ". sor (" + Nevelo(v) + " " + v + "-" +
+                            Kepzo(static_cast<unsigned long long>(e.versenyzo)) +
+                            " sorszámú versenyző): "
+                      : "line " + sor + " (competitor " + v + "): ";
+    }
+    switch (e.fajta) {
+    case Fajta::ures:
+    case Fajta::utf16:
+    case Fajta::csakcr:
+    case Fajta::rajtszam:
+    case Fajta::osszeg:
+        return "";
+    default:
+        return magyar ? sor + ". sor: " : "line " + sor + ": ";
+    }
+}
+
+// What --fix does about a finding that it mends.
+Szovegpar Javitasa(Fajta f)
+{
+    switch (f) {
+    case Fajta::uressor:
+        return {"; --fix writes - on it, so that the scorer reads the lines after it too (the "
+                "winners may change)",
+                "; a --fix - jelet ír bele, így a program az utána következő sorokat is "
+                "beolvassa (a nyertesek változhatnak)"};
+    case Fajta::szokozos:
+        return {"; --fix writes - on it", "; a --fix - jelet ír bele"};
+    default:
+        return {"; --fix mends it", "; a --fix kijavítja"};
+    }
+}
+
+// The advice to give --max the round bound felso that the file's other marks suggest; empty
+// without one.
+std::string MaxJavaslat(const std::string& felso, bool magyar)
+{
+    if (felso.empty()) {
+        return "";
+    }
+    return magyar ? "; a --max " + felso + " kapcsolóval az ellenőrző minden " + felso +
+                        " fölötti pontot jelez"
+                  : "; --max " + felso + " reports every mark above " + felso;
+}
+
+// Where a mark lies against the bounds also and felso of --min and --max, either of which may
+// be missing (empty).
+std::string Tartomany(const std::string& also, const std::string& felso, bool magyar)
+{
+    if (also.empty()) {
+        return magyar ? "nagyobb a --max kapcsolóval megadott " + felso + " határnál"
+                      : "lies above " + felso + ", the bound that --max gives";
+    }
+    if (felso.empty()) {
+        return magyar ? "kisebb a --min kapcsolóval megadott " + also + " határnál"
+                      : "lies below " + also + ", the bound that --min gives";
+    }
+    return magyar ? "kívül esik " + Nevelo(also) + " " + also + "–" + felso + " tartományon"
+                  : "lies outside " + also + " to " + felso;
+}
+
 } // namespace
 
 std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
@@ -194,37 +280,73 @@ std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
     const Szovegpar sablon = Sablon(e.fajta);
     const bool magyar = nyelv == Nyelv::magyar;
     std::vector<std::string> adatok = e.adatok;
-    if ((e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan) && adatok.size() == 3) {
-        // What the scorer reads, and why it stops, in words.
+    adatok.resize(std::max<std::size_t>(adatok.size(), 5));
+    switch (e.fajta) {
+    case Fajta::levagott:
+    case Fajta::nevutan: {
+        // What the scorer reads, and why it stops, in words, with the line's own mark.
         if (e.fajta == Fajta::levagott) {
-            const std::string& olvasott = adatok[1];
-            adatok[1] = olvasott.empty()
+            const std::string olvasott = adatok[0];
+            adatok[0] = olvasott.empty()
                             ? (magyar ? "egyetlen bírói pontot sem olvas be" : "no mark")
                             : (magyar ? "csak ezt olvassa be: " + olvasott : "only " + olvasott);
         }
+        const std::string vesszos = adatok[2].empty() ? "9,1" : adatok[2];
+        std::string pontos = vesszos;
+        std::replace(pontos.begin(), pontos.end(), ',', '.');
         const Szovegpar ok = MegallasSzovege(e.megallas);
-        adatok.push_back(magyar ? ok.magyar : ok.angol);
+        adatok[2] = Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos});
+        break;
     }
-    if (e.fajta == Fajta::sorbol_kilogo && adatok.size() == 3) {
-        adatok.push_back(Nevelo(adatok[1])); // {3}: the article before {1}
+    case Fajta::sorbol_kilogo: {
+        const std::string& x = adatok[0];
+        const std::string& olvasat = adatok[2];
+        adatok[2] = olvasat.empty() ? (magyar ? "elírás?" : "a typing error?")
+                    : magyar        ? "elírás, " + olvasat + " helyett " + x + "?"
+                                    : "a typing error, " + x + " for " + olvasat + "?";
+        adatok[3] = MaxJavaslat(adatok[3], magyar);
+        adatok[4] = Nevelo(x);
+        break;
     }
-    if ((e.fajta == Fajta::tavoli || e.fajta == Fajta::tartomanyon_kivul) && adatok.size() == 4) {
-        adatok.push_back(Nevelo(adatok[1])); // {4} and {5}: the articles before {1} and {2}
-        adatok.push_back(Nevelo(adatok[2]));
+    case Fajta::tavoli:
+        adatok[3] = MaxJavaslat(adatok[3], magyar);
+        break;
+    case Fajta::tartomanyon_kivul:
+        adatok[2] = Nevelo(adatok[0]);
+        adatok[1] = Tartomany(e.adatok[1], e.adatok[2], magyar);
+        break;
+    default:
+        break;
     }
-    return Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
+    std::string szoveg =
+        Bevezeto(e, magyar) + Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
+    if (e.javithato) {
+        const Szovegpar javitas = Javitasa(e.fajta);
+        szoveg += magyar ? javitas.magyar : javitas.angol;
+    }
+    return szoveg;
 }
 
 std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
-                      Nyelv nyelv)
+                      std::size_t megjegyzesek, Nyelv nyelv)
 {
     const std::string v = std::to_string(versenyzok);
     const std::string e = std::to_string(eszrevetelek);
+    const std::string m = std::to_string(megjegyzesek);
     if (nyelv == Nyelv::magyar) {
-        return fajl + ": " + v + " versenyző, " + e + " észrevétel";
+        return fajl + ": " + v + " versenyző, " + e + " észrevétel" +
+               (megjegyzesek > 0 ? ", " + m + " megjegyzés" : "");
     }
     return fajl + ": " + v + (versenyzok == 1 ? " competitor, " : " competitors, ") + e +
-           (eszrevetelek == 1 ? " finding" : " findings");
+           (eszrevetelek == 1 ? " finding" : " findings") +
+           (megjegyzesek == 0   ? ""
+            : megjegyzesek == 1 ? ", 1 note"
+                                : ", " + m + " notes");
+}
+
+const char* Megjegyzes(Nyelv nyelv)
+{
+    return nyelv == Nyelv::magyar ? "megjegyzés: " : "note: ";
 }
 
 std::string Leiras(const Javitas& j, Nyelv nyelv)

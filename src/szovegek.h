@@ -16,9 +16,13 @@ std::string Leiras(const Javitas& j, Nyelv nyelv);
 // What stands before each mending's description: "mended: ".
 const char* Javitva(Nyelv nyelv);
 
-// The one-line summary: the file name, how many competitors and how many findings.
+// The one-line summary: the file name, how many competitors, how many findings and, when there
+// are any, how many notes.
 std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
-                      Nyelv nyelv);
+                      std::size_t megjegyzesek, Nyelv nyelv);
+
+// What stands before a note's message: "note: ".
+const char* Megjegyzes(Nyelv nyelv);
 
 // What to say when the file nev cannot be read but masik stands beside it, with its line feed:
 // Windows hides known endings, so a file renamed to "t2.txt" is often t2.txt.txt.

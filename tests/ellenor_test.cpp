@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // Findings are shown by their messages when a test fails.
@@ -105,18 +107,19 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
         {"a mark far from the others of its line",
          "9.1 9.2 9.3 9.4\n9.5 9.6 98 9.8\n9.2 9.4 9.6 9.8\n9.1 9.3 9.5 9.7\n8.8 9 9.2 9.4\n",
          {{2, 9, Fajta::sorbol_kilogo}},
-         "the mark 98 lies far from the other marks of its line (their median is 9.7)"},
+         "line 2 (competitor 1): the mark 98 lies far from the other marks of its line (their "
+         "median is 9.7): a typing error, 98 for 9.8?; --max 10 reports every mark above 10"},
         {"a negative sign, and a zero for a nine",
          "9.1 9.2 9.3 9.4\n9.5 -9.6 9.7 9.8\n9.2 9.4 9.6 9.8\n9.1 9.3 0 9.7\n8.8 9 9.2 9.4\n",
          {{2, 5, Fajta::sorbol_kilogo}, {4, 9, Fajta::sorbol_kilogo}},
-         "the mark -9.6 lies far"},
+         "the mark -9.6 lies far from the other marks of its line (their median is 9.6): a "
+         "typing error, -9.6 for 9.6?"},
         {"a whole line without its decimal points",
          "9.1 9.2 9.3 9.4\n95 96 97 98\n9.2 9.4 9.6 9.8\n9.1 9.3 9.5 9.7\n8.8 9 9.2 9.4\n",
-         {{2, 1, Fajta::tavoli},
-          {2, 4, Fajta::tavoli},
-          {2, 7, Fajta::tavoli},
-          {2, 10, Fajta::tavoli}},
-         "the mark 95 lies far from the other marks of the file"},
+         {{2, 1, Fajta::tavoli}},
+         "every mark of the line (95 96 97 98) lies far above the other marks of the file (the "
+         "line's median is 96.5, the file's 9.4): marks typed without their decimal points, such "
+         "as 95 for 9.5?; --max 10 reports every mark above 10"},
         {"start numbers",
          "101 9 8 7\n102 9 8 7\n103 8 8 8\n",
          {{1, 1, Fajta::rajtszam}},
@@ -149,14 +152,14 @@ TEST(Ellenoriz, TellsWhyTheMarksAfterANameEndEarly)
 {
     const std::vector<Eszrevetel> findings = FindingsOf("8 9 10\n\303\211va 8 9 10,5\n");
     ASSERT_EQ(findings.size(), 2u);
-    EXPECT_EQ(
-        Uzenet(findings[1], Nyelv::angol),
-        "competitor 1: even without the name, the scorer would read only 8 9 10 and leave "
-        "\",5\" unread: a decimal comma? Write a decimal point (9.1, not 9,1); --fix mends it");
+    EXPECT_EQ(Uzenet(findings[1], Nyelv::angol),
+              "line 2 (competitor 1): even without the name, the scorer would read only 8 9 10 and "
+              "leave \",5\" unread: a decimal comma? Write a decimal point (10.5, not 10,5); --fix "
+              "mends it");
     EXPECT_EQ(Uzenet(findings[1], Nyelv::magyar),
-              "1. versenyző: a program a név nélkül is csak ezt olvasná be: 8 9 10, a sor többi "
-              "részét („,5”) nem: tizedesvessző? Tizedespontot írjon (9,1 helyett 9.1); a --fix "
-              "kijavítja");
+              "2. sor (az 1-es sorszámú versenyző): a program a név nélkül is csak ezt olvasná "
+              "be: 8 9 10, a sor többi részét („,5”) nem: tizedesvessző? Tizedespontot írjon "
+              "(10,5 helyett 10.5); a --fix kijavítja");
 }
 
 // A line of n copies of s.
@@ -201,7 +204,7 @@ TEST(Ellenoriz, ChecksALongLineThatStartsWithANameInLinearTime)
         Ellenoriz("Anna Bella Cili Dora Emma Flora Gizi" + marks + "\n", Hatarok{}, competitors);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].fajta, Fajta::nev);
-    EXPECT_EQ(findings[0].adatok[1], "Anna Bella Cili Dora Emma Flora Gizi");
+    EXPECT_EQ(findings[0].adatok[0], "Anna Bella Cili Dora Emma Flora Gizi");
 }
 
 TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
@@ -239,12 +242,20 @@ TEST(Ellenoriz, TakesBoundsFromMinAndMax)
     const std::vector<Eszrevetel> findings = FindingsOf("8 9 11\n-1 9 9\n8 9 10\n", h);
     EXPECT_EQ(PlacesOf(findings), (std::vector<Hely>{{1, 5, Fajta::tartomanyon_kivul},
                                                      {2, 1, Fajta::tartomanyon_kivul}}));
-    EXPECT_EQ(
-        Uzenet(findings[0], Nyelv::angol),
-        "competitor 0: the mark 11 lies outside 0 to 10: a typing error, such as 98 for 9.8?");
+    EXPECT_EQ(Uzenet(findings[0], Nyelv::angol),
+              "line 1 (competitor 0): the mark 11 lies outside 0 to 10: a typing error, such as "
+              "98 for 9.8?");
     EXPECT_EQ(Uzenet(findings[0], Nyelv::magyar),
-              "0. versenyző: a 11 bírói pont kívül esik a 0–10 tartományon: elírás, például 9.8 "
-              "helyett 98?");
+              "1. sor (a 0-s sorszámú versenyző): a 11 bírói pont kívül esik a 0–10 "
+              "tartományon: elírás, például 9.8 helyett 98?");
+    // One bound alone is named as the option that gives it.
+    h.van_also = false;
+    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], Nyelv::angol),
+              "line 1 (competitor 0): the mark 11 lies above 10, the bound that --max gives: a "
+              "typing error, such as 98 for 9.8?");
+    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], Nyelv::magyar),
+              "1. sor (a 0-s sorszámú versenyző): a 11 bírói pont nagyobb a --max kapcsolóval "
+              "megadott 10 határnál: elírás, például 9.8 helyett 98?");
 }
 
 TEST(Uzenet, SaysEveryFindingInBothLanguages)
@@ -267,9 +278,11 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
                 ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "plain ASCII: " << english;
             }
             if (e.versenyzo >= 0) {
-                EXPECT_EQ(hungarian.rfind(std::to_string(e.versenyzo) + ". versenyző: ", 0), 0u)
-                    << hungarian;
-                EXPECT_EQ(english.rfind("competitor " + std::to_string(e.versenyzo) + ": ", 0), 0u)
+                const std::string line = std::to_string(e.sor);
+                const std::string number = std::to_string(e.versenyzo);
+                EXPECT_EQ(hungarian.rfind(line + ". sor (", 0), 0u) << hungarian;
+                EXPECT_NE(hungarian.find(number + "-"), std::string::npos) << hungarian;
+                EXPECT_EQ(english.rfind("line " + line + " (competitor " + number + "): ", 0), 0u)
                     << english;
             }
         }
@@ -284,6 +297,59 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
     EXPECT_NE(Uzenet(findings[0], Nyelv::magyar).find(" az 5 bírói pont"), std::string::npos);
     EXPECT_NE(Uzenet(findings[1], Nyelv::magyar).find(" az 1000 bírói pont"), std::string::npos);
     EXPECT_NE(Uzenet(findings[2], Nyelv::magyar).find(" a 10 bírói pont"), std::string::npos);
+}
+
+TEST(Uzenet, LeadsWithTheLineAndTheCompetitorAsEachLanguageReadsThem)
+{
+    const std::pair<long, const char*> cases[] = {
+        {0, "a 0-s"},          {1, "az 1-es"},
+        {3, "a 3-as"},         {5, "az 5-ös"},
+        {6, "a 6-os"},         {7, "a 7-es"},
+        {10, "a 10-es"},       {20, "a 20-as"},
+        {45, "a 45-ös"},       {100, "a 100-as"},
+        {1000, "az 1000-es"},  {2000, "a 2000-es"},
+        {11000, "a 11000-es"}, {1000000, "az 1000000-s"},
+    };
+    for (const auto& [number, words] : cases) {
+        const Eszrevetel e =
+            Uj(static_cast<std::size_t>(number) + 1, 0, Fajta::kevespont, number, {"2"});
+        const std::string line = std::to_string(number + 1);
+        EXPECT_EQ(Uzenet(e, Nyelv::magyar)
+                      .rfind(line + ". sor (" + words +
+                                 " sorszámú versenyző): "
+                                 "csak 2 bírói",
+                             0),
+                  0u)
+            << Uzenet(e, Nyelv::magyar);
+        EXPECT_EQ(
+            Uzenet(e, Nyelv::angol)
+                .rfind("line " + line + " (competitor " + std::to_string(number) + "): only 2 mark",
+                       0),
+            0u);
+    }
+}
+
+TEST(Javitott, MendsWhatTheFindingsSayItMends)
+{
+    const std::string files[] = {
+        "Judge1 Judge2\n9,1 9.5 9.6\n7;8;9\n   \n8 9 10\n\n7 7 7\n",
+        "8 9 10\n9 9 9\n\n   \n", // blank lines after the last marks stay as they are
+        "8 9 10\n\303\211va 8 9 10,5\n",
+        Utf16le("8 9 10\r\n"),
+        "8 9 10\r9 9 9\r",
+    };
+    for (const std::string& bytes : files) {
+        std::vector<Javitas> mendings;
+        const std::vector<Eszrevetel> left = FindingsOf(Javitott(bytes, mendings));
+        for (const Eszrevetel& e : FindingsOf(bytes)) {
+            const bool promised = Uzenet(e, Nyelv::angol).find("--fix") != std::string::npos;
+            EXPECT_EQ(promised, e.javithato) << Uzenet(e, Nyelv::angol);
+            const bool stays = std::any_of(left.begin(), left.end(), [&](const Eszrevetel& l) {
+                return l.sor == e.sor && l.fajta == e.fajta;
+            });
+            EXPECT_NE(stays, e.javithato) << Uzenet(e, Nyelv::angol);
+        }
+    }
 }
 
 struct MendCase {
