@@ -8,6 +8,22 @@
 
 namespace {
 
+// Whether s starts with a word that results lists write for a competitor without a score.
+bool Kimaradt(std::string_view s)
+{
+    std::string szo;
+    for (std::size_t k = 0; k < s.size() && !Ures(s[k]) && szo.size() < 4; k++) {
+        const char c = s[k];
+        szo += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const char* jel : {"DNS", "DNF", "DSQ", "DQ", "DNQ", "DNC", "DNP", "ABS", "WD"}) {
+        if (szo == jel) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Why the marks of the line sor end at hol.
 Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
 {
@@ -32,6 +48,12 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     }
     if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
         return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
+    }
+    if (Bom(sor, hol)) {
+        return Vagott(sor.substr(0, hol)).empty() ? Megallas::bom_eleje : Megallas::bom_benne;
+    }
+    if (Kimaradt(sor.substr(hol))) {
+        return Megallas::kimaradt;
     }
     if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
         return Megallas::szam;
@@ -127,21 +149,21 @@ void Levagott(const Sor& s, std::size_t i, std::size_t megall, std::vector<Eszre
     const std::string_view t = s.szoveg;
     const bool szamjegy_utana =
         std::any_of(t.begin() + static_cast<std::ptrdiff_t>(megall), t.end(), Szamjegy);
-    const bool nevvel = s.db == 0 && BetuKezdet(t, megall);
+    const bool nevvel = s.db == 0 && BetuKezdet(t, megall) && !Kimaradt(t.substr(megall));
     if (nevvel && i == 0 && !NevVege(t, 0).vegig) {
         ki.push_back(Uj(1, megall + 1, Fajta::fejlec, 0, {}));
     } else if (nevvel && szamjegy_utana) {
         nevesek.push_back(i);
     } else {
-        ki.push_back(Uj(i + 1, megall + 1, Fajta::levagott, static_cast<long>(i),
+        ki.push_back(Uj(s, megall + 1, Fajta::levagott,
                         {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
                          Vesszos(t, megall)},
                         MegallasFelismer(t, megall)));
     }
 }
 
-// The name of the line numbered i of the table, and the marks after it if they end early.
-void Nevet(const Sor& s, std::size_t i, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+// The name that the line s starts with, and the marks after it if they end early.
+void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 {
     const std::string_view t = s.szoveg;
     std::size_t eleje = 0; // where the name starts
@@ -149,10 +171,9 @@ void Nevet(const Sor& s, std::size_t i, std::size_t szokasos, std::vector<Eszrev
         eleje++;
     }
     const Nev n = NevVege(t, szokasos);
-    ki.push_back(Uj(i + 1, eleje + 1, Fajta::nev, static_cast<long>(i),
-                    {Rovidit(Vagott(t.substr(0, n.vege)))}));
+    ki.push_back(Uj(s, eleje + 1, Fajta::nev, {Rovidit(Vagott(t.substr(0, n.vege)))}));
     if (!n.vegig && n.megall < t.size()) {
-        ki.push_back(Uj(i + 1, n.megall + 1, Fajta::nevutan, static_cast<long>(i),
+        ki.push_back(Uj(s, n.megall + 1, Fajta::nevutan,
                         {RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),
                          Rovidit(t.substr(n.megall)), Vesszos(t, n.megall)},
                         MegallasFelismer(t, n.megall)));
@@ -160,8 +181,8 @@ void Nevet(const Sor& s, std::size_t i, std::size_t szokasos, std::vector<Eszrev
 }
 
 // Marks that follow one another with no blank between: one token read as several.
-void Tapadtak(const Sor& s, std::size_t i, const std::vector<Szakasz>& helyek,
-              std::vector<Eszrevetel>& ki, bool& jelzett)
+void Tapadtak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
+              bool& jelzett)
 {
     const std::string_view t = s.szoveg;
     for (std::size_t a = 0; a + 1 < helyek.size();) {
@@ -175,7 +196,7 @@ void Tapadtak(const Sor& s, std::size_t i, const std::vector<Szakasz>& helyek,
                 ertekek += (k > a ? " " : "");
                 ertekek += t.substr(helyek[k].eleje, helyek[k].vege - helyek[k].eleje);
             }
-            ki.push_back(Uj(i + 1, helyek[a].eleje + 1, Fajta::tapadt, static_cast<long>(i),
+            ki.push_back(Uj(s, helyek[a].eleje + 1, Fajta::tapadt,
                             {Rovidit(t.substr(helyek[a].eleje, helyek[b].vege - helyek[a].eleje),
                                      mutatott_pontok),
                              std::to_string(b - a + 1), Rovidit(ertekek, mutatott_pontok)}));
@@ -185,30 +206,56 @@ void Tapadtak(const Sor& s, std::size_t i, const std::vector<Szakasz>& helyek,
     }
 }
 
-// The findings of the line numbered i of the table on its own, whose marks stop at megall and
+// The findings of the line s on its own, line i of the table, whose marks stop at megall and
 // stand at helyek; a name's wait in nevesek.
 void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakasz>& helyek,
              std::vector<Eszrevetel>& ki, std::vector<std::size_t>& nevesek)
 {
-    const long versenyzo = static_cast<long>(i);
     if (Vagott(s.szoveg) == "-") {
         s.jelzett = true; // a competitor without marks, on purpose
         return;
     }
     if (Csupaures(s.szoveg)) {
-        ki.push_back(Uj(i + 1, 0, Fajta::szokozos, versenyzo, {}));
+        ki.push_back(Uj(s, 0, Fajta::szokozos, {}));
         s.jelzett = true;
         return;
+    }
+    const std::size_t cr = MaganyCr(s.szoveg);
+    if (cr != std::string_view::npos) {
+        ki.push_back(Uj(s, cr + 1, Fajta::magany_cr, {}));
+        s.jelzett = true;
     }
     if (megall < s.szoveg.size()) {
         Levagott(s, i, megall, ki, nevesek);
         s.jelzett = true;
     }
-    Tapadtak(s, i, helyek, ki, s.jelzett);
+    Tapadtak(s, helyek, ki, s.jelzett);
     if (!s.jelzett && s.db < 3) {
-        ki.push_back(Uj(i + 1, 0, Fajta::kevespont, versenyzo, {std::to_string(s.db)}));
+        ki.push_back(Uj(s, 0, Fajta::kevespont, {std::to_string(s.db)}));
         s.jelzett = true;
     }
+}
+
+// Where no competitor of the table has three marks, and two lines or more have too few with
+// nothing else to explain it, one finding says why none has a score, in place of one on each.
+void KetpontosFajl(const Tabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::size_t legtobb = 0;
+    for (const Sor& s : t.sorok) {
+        legtobb = s.versenyzo >= 0 ? std::max(legtobb, s.db) : legtobb;
+    }
+    const auto kevesek = std::count_if(ki.begin(), ki.end(), [](const Eszrevetel& e) {
+        return e.fajta == Fajta::kevespont && e.versenyzo >= 0;
+    });
+    if (legtobb >= 3 || kevesek < 2) {
+        return;
+    }
+    ki.erase(std::remove_if(ki.begin(), ki.end(),
+                            [](const Eszrevetel& e) {
+                                return e.fajta == Fajta::kevespont && e.versenyzo >= 0;
+                            }),
+             ki.end());
+    ki.push_back(Uj(1, 0, Fajta::ketpontos, -1, {std::to_string(legtobb)}));
 }
 
 // The mending of --fix that answers the finding e, if any: its kind.
@@ -219,6 +266,10 @@ bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
         j = Javitasfajta::tizedesvesszo;
     } else if (levagott && e.megallas == Megallas::pontosvesszo) {
         j = Javitasfajta::pontosvesszo;
+    } else if (levagott && e.megallas == Megallas::bom_eleje) {
+        j = Javitasfajta::bom;
+    } else if (e.fajta == Fajta::magany_cr) {
+        j = Javitasfajta::magany_cr;
     } else if (e.fajta == Fajta::szokozos || e.fajta == Fajta::uressor) {
         j = Javitasfajta::uressor;
     } else {
@@ -264,34 +315,53 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     std::vector<std::size_t> nevesek; // the lines that start with a name
     std::vector<float> pontok;
     std::vector<Szakasz> helyek;
-    Sorolvaso be(bajtok);
-    const bool uressel = TablatOlvas(be, [&](std::string_view szoveg) {
+    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, long versenyzo) {
         Sor s;
         s.szoveg = szoveg;
+        s.sor = sor;
+        s.versenyzo = versenyzo;
         const std::size_t megall = Sorbontas(szoveg, pontok, &helyek);
         s.elso = t.pontok.size();
         s.db = pontok.size();
         t.pontok.insert(t.pontok.end(), pontok.begin(), pontok.end());
         SortNez(s, t.sorok.size(), megall, helyek, ki, nevesek);
         t.sorok.push_back(s);
+    };
+    Sorolvaso be(bajtok);
+    const bool uressel = TablatOlvas(be, [&](std::string_view szoveg) {
+        const std::size_t i = t.sorok.size();
+        sort_olvas(szoveg, i + 1, static_cast<long>(i));
     });
-    const std::size_t vegsor = t.sorok.size() + 1; // the empty line that ends the table, if any
-    std::size_t utana = 0;                         // how many lines follow it
-    std::size_t tartalmas = 0;                     // how many of those are not empty
-    for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg); utana++) {
-        tartalmas += szoveg.empty() ? 0 : 1;
-    }
     versenyzok = t.sorok.size();
-    const bool utf16 = Utf16(bajtok);
-    if (utf16 || CsakCr(bajtok)) {
-        // The lines mean nothing until the whole file is mended.
-        Eszrevetel e = Uj(1, 0, utf16 ? Fajta::utf16 : Fajta::csakcr, -1, {});
+    const std::size_t vegsor = versenyzok + 1; // the empty line that ends the table, if any
+    std::size_t utana = 0;                     // how many lines follow it
+    std::size_t tartalmas = 0;                 // how many of those hold more than blanks
+    // The lines after it are checked too, as --fix makes the scorer read them.
+    for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg);) {
+        if (!Csupaures(szoveg)) {
+            sort_olvas(szoveg, vegsor + 1 + utana, -1);
+            tartalmas++;
+        }
+        utana++;
+    }
+    const Fajta egesz = Utf32(bajtok) ? Fajta::utf32 : Utf16(bajtok) ? Fajta::utf16 : Fajta::ures;
+    if (egesz != Fajta::ures || CsakCr(bajtok)) {
+        // The lines mean nothing until the whole file is mended; UTF counts its lines as text.
+        Eszrevetel e = Uj(1, 0, egesz != Fajta::ures ? egesz : Fajta::csakcr, -1, {});
         e.javithato = true;
+        if (egesz != Fajta::ures) {
+            std::vector<Javitas> javitasok;
+            const std::string szoveg = Javitott(bajtok, javitasok);
+            Sorolvaso szovegbol(szoveg);
+            versenyzok = 0;
+            TablatOlvas(szovegbol, [&](std::string_view) { versenyzok++; });
+        }
         return {e};
     }
+    KetpontosFajl(t, ki);
     const std::size_t szokasos = Szokasos(t);
     for (std::size_t i : nevesek) {
-        Nevet(t.sorok[i], i, szokasos, ki);
+        Nevet(t.sorok[i], szokasos, ki);
     }
     if (tartalmas > 0) {
         ki.push_back(Uj(vegsor, 0, Fajta::uressor, -1, {std::to_string(utana)}));
@@ -302,6 +372,9 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });
+    for (Eszrevetel& e : ki) {
+        e.olvasatlan = uressel && e.sor > vegsor;
+    }
     JavithatotJelol(bajtok, ki);
     return ki;
 }

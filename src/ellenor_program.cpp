@@ -174,8 +174,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
         return hiba;
     }
     for (const Javitas& j : javitasok) {
-        std::cout << p.javitott << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)
-                  << '\n';
+        std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv) << '\n';
     }
     return Ellenorzes(p.javitott, ki, p.hatarok, nyelv);
 }

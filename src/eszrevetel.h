@@ -13,6 +13,7 @@
 enum class Fajta {
     ures,              // the file holds no competitor
     utf16,             // the whole file is UTF-16
+    utf32,             // the whole file is UTF-32
     csakcr,            // carriage returns alone end the lines
     fejlec,            // a header line
     nev,               // a name before the marks
@@ -21,6 +22,8 @@ enum class Fajta {
     tapadt,            // one token read as two or more marks
     szokozos,          // a line of only blanks
     kevespont,         // fewer than three marks
+    ketpontos,         // no competitor has three marks
+    magany_cr,         // a carriage return alone joins two lines into one
     masszamu,          // another number of marks than most competitors have
     tartomanyon_kivul, // a mark outside --min and --max
     tavoli,            // a line of marks far above all others of the file
@@ -41,13 +44,17 @@ enum class Megallas {
     kulonleges,
     szam,
     kotojel,
+    kimaradt,  // a word for no score: DNS, DNF, DSQ
+    bom_eleje, // a byte-order mark at the start of a line
+    bom_benne, // a byte-order mark after marks
     egyeb
 };
 
 // One finding: where it is (line and column from 1; column 0 for the whole line), which
 // competitor number the scorer prints for that line (-1 for none), the details its message
 // shows, in the order the message takes them, and, where the marks end early, why. A note says
-// what may be meant and leaves the exit status alone; --fix mends the finding when javithato.
+// what may be meant and leaves the exit status alone; --fix mends the finding when javithato;
+// olvasatlan marks a line after the empty line that ends the table, which the scorer never reads.
 struct Eszrevetel {
     std::size_t sor = 0;
     std::size_t oszlop = 0;
@@ -57,6 +64,7 @@ struct Eszrevetel {
     Megallas megallas = Megallas::egyeb;
     bool megjegyzes = false;
     bool javithato = false;
+    bool olvasatlan = false;
 };
 
 // A finding, from its parts in the order of Eszrevetel.
@@ -77,7 +85,8 @@ inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
 {
     return a.sor == b.sor && a.oszlop == b.oszlop && a.fajta == b.fajta &&
            a.versenyzo == b.versenyzo && a.adatok == b.adatok && a.megallas == b.megallas &&
-           a.megjegyzes == b.megjegyzes && a.javithato == b.javithato;
+           a.megjegyzes == b.megjegyzes && a.javithato == b.javithato &&
+           a.olvasatlan == b.olvasatlan;
 }
 
 // The bounds that --min and --max give; without them, marks far from the others are found.
@@ -91,7 +100,16 @@ struct Hatarok {
 };
 
 // One mending of --fix: the line it is on (from 1) and what it did.
-enum class Javitasfajta { utf16, csakcr, pontosvesszo, tizedesvesszo, uressor };
+enum class Javitasfajta {
+    utf16,
+    utf32,
+    csakcr,
+    magany_cr,
+    bom,
+    pontosvesszo,
+    tizedesvesszo,
+    uressor
+};
 struct Javitas {
     std::size_t sor = 0;
     Javitasfajta fajta = Javitasfajta::uressor;

@@ -63,6 +63,53 @@ std::string Utf16bol(std::string_view b)
     return ki;
 }
 
+// UTF-32 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a surrogate or a unit beyond U+10FFFF becomes U+FFFD.
+std::string Utf32bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) {
+        k = 4;
+    } else if (b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        kicsi = false;
+        k = 4;
+    } else {
+        std::size_t elol = 0; // units whose first byte is not zero, as ASCII has in little-endian
+        for (std::size_t j = 0; j + 3 < b.size(); j += 4) {
+            elol += b[j] != '\0' ? 1 : 0;
+        }
+        kicsi = 2 * elol >= b.size() / 4;
+    }
+    std::string ki;
+    for (; k + 3 < b.size(); k += 4) {
+        std::uint32_t u = 0;
+        for (std::size_t j = 0; j < 4; j++) {
+            const std::uint32_t c = static_cast<unsigned char>(b[k + (kicsi ? 3 - j : j)]);
+            u = (u << 8) | c;
+        }
+        Utf8ba(u > 0x10FFFF || (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u, ki);
+    }
+    return ki;
+}
+
+// Makes each carriage return of ki from eleje on that has marks after it, on the same line, the
+// line end sorveg (a line feed where the line has none of its own).
+void SorvegetIr(std::size_t eleje, std::size_t sor, std::string_view sorveg, std::string& ki,
+                std::vector<Javitas>& javitasok)
+{
+    const std::string_view veg = sorveg == "\r\n" ? sorveg : "\n";
+    bool volt = false;
+    for (std::size_t k; (k = MaganyCr(std::string_view(ki).substr(eleje))) != std::string::npos;) {
+        ki.replace(eleje + k, 1, veg);
+        eleje += k + veg.size();
+        volt = true;
+    }
+    if (volt) {
+        javitasok.push_back({sor, Javitasfajta::magany_cr});
+    }
+}
+
 // Whether the line holds only blanks once a semicolon CSV's semicolons are spaces.
 bool UresMarad(std::string_view tartalom, bool pontosvesszos)
 {
@@ -70,21 +117,10 @@ bool UresMarad(std::string_view tartalom, bool pontosvesszos)
                        [&](char c) { return Ures(c) || (pontosvesszos && c == ';'); });
 }
 
-// Appends the line tartalom (number sor) to ki, its semicolons made spaces in a semicolon CSV
-// and its decimal commas points, and each mending to javitasok.
-void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos, std::string& ki,
-               std::vector<Javitas>& javitasok)
+// Makes each comma of ki from eleje on between two digits a decimal point.
+void Tizedesvesszok(std::size_t eleje, std::size_t sor, std::string& ki,
+                    std::vector<Javitas>& javitasok)
 {
-    const std::size_t eleje = ki.size();
-    ki.append(tartalom);
-    const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
-    if (pontosvesszos && tartalom.find(';') != std::string_view::npos) {
-        std::replace(t, ki.end(), ';', ' ');
-        javitasok.push_back({sor, Javitasfajta::pontosvesszo});
-    }
-    if (VesszosCsv(std::string_view(ki).substr(eleje))) {
-        return;
-    }
     bool volt = false;
     for (std::size_t k = eleje + 1; k + 1 < ki.size(); k++) {
         if (ki[k] == ',' && Szamjegy(ki[k - 1]) && Szamjegy(ki[k + 1])) {
@@ -97,14 +133,41 @@ void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos, s
     }
 }
 
+// Appends the line tartalom (number sor) to ki: without a byte-order mark at its start after the
+// first line, its semicolons made spaces in a semicolon CSV, its decimal commas points, and
+// each carriage return inside it that has marks after it made the line end sorveg. Appends each
+// mending to javitasok.
+void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos,
+               std::string_view sorveg, std::string& ki, std::vector<Javitas>& javitasok)
+{
+    if (sor > 1 && Bom(tartalom, 0)) {
+        while (Bom(tartalom, 0)) {
+            tartalom.remove_prefix(3);
+        }
+        javitasok.push_back({sor, Javitasfajta::bom});
+    }
+    const std::size_t eleje = ki.size();
+    ki.append(tartalom);
+    const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
+    if (pontosvesszos && tartalom.find(';') != std::string_view::npos) {
+        std::replace(t, ki.end(), ';', ' ');
+        javitasok.push_back({sor, Javitasfajta::pontosvesszo});
+    }
+    if (!VesszosCsv(std::string_view(ki).substr(eleje))) {
+        Tizedesvesszok(eleje, sor, ki, javitasok);
+    }
+    SorvegetIr(eleje, sor, sorveg, ki, javitasok);
+}
+
 // Mends bajtok into *ki, or only lists the mendings when ki is null.
 void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string* ki)
 {
     std::string atirt; // the whole file, where it is rewritten before its lines are mended
-    if (Utf16(bajtok)) {
-        atirt = Utf16bol(bajtok);
+    if (Utf32(bajtok) || Utf16(bajtok)) {
+        const bool utf32 = Utf32(bajtok);
+        atirt = utf32 ? Utf32bol(bajtok) : Utf16bol(bajtok);
         bajtok = atirt;
-        javitasok.push_back({1, Javitasfajta::utf16});
+        javitasok.push_back({1, utf32 ? Javitasfajta::utf32 : Javitasfajta::utf16});
     }
     if (CsakCr(bajtok)) {
         atirt.assign(bajtok.begin(), bajtok.end());
@@ -139,7 +202,7 @@ void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string
             cel += '-';
             javitasok.push_back({szam, Javitasfajta::uressor});
         } else {
-            SortJavit(tartalom, szam, pontosvesszos, cel, javitasok);
+            SortJavit(tartalom, szam, pontosvesszos, be.Sorveg(), cel, javitasok);
         }
         cel.append(be.Sorveg());
     }

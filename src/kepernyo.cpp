@@ -99,7 +99,7 @@ char32_t Kodpont(std::string_view s, std::size_t k, std::size_t& n)
 bool Veszelyes(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 constexpr char hexa[] = "0123456789ABCDEF";

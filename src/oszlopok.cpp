@@ -31,7 +31,7 @@ bool Rajtszamok(const Tabla& t, std::vector<Eszrevetel>& ki)
     }
     if (rajt) {
         const Sor& elso = t.sorok[pontozott[0]];
-        ki.push_back(Uj(pontozott[0] + 1, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
+        ki.push_back(Uj(elso.sor, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
                         {Tizedesen(Milliomodok(t.Pont(elso, 0))),
                          Tizedesen(Milliomodok(t.Pont(t.sorok[pontozott[1]], 0)))}));
     }
@@ -73,7 +73,7 @@ bool Osszegoszlop(const Tabla& t, std::vector<Eszrevetel>& ki)
     const bool oszlop = osszegek >= 2 && 2 * osszegek > harmas;
     if (oszlop) {
         const Sor& s = t.sorok[elso];
-        ki.push_back(Uj(elso + 1, Helyek(s).back().eleje + 1, Fajta::osszeg, -1,
+        ki.push_back(Uj(s.sor, Helyek(s).back().eleje + 1, Fajta::osszeg, -1,
                         {std::to_string(osszegek), std::to_string(harmas)}));
     }
     return oszlop;
@@ -85,8 +85,8 @@ void Masszamuak(const Tabla& t, std::size_t szokasos, std::vector<Eszrevetel>& k
     for (std::size_t i = 0; szokasos != 0 && i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
         if (!s.jelzett && s.db != 0 && s.db != szokasos) {
-            ki.push_back(Uj(i + 1, 0, Fajta::masszamu, static_cast<long>(i),
-                            {std::to_string(s.db), std::to_string(szokasos)}));
+            ki.push_back(
+                Uj(s, 0, Fajta::masszamu, {std::to_string(s.db), std::to_string(szokasos)}));
         }
     }
 }

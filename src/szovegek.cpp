@@ -26,6 +26,11 @@ Szovegpar Sablon(Fajta f)
                 "save it as UTF-8 or plain text",
                 "a fájl UTF-16 kódolású („Unicode szöveg”), ebből a program egyetlen bírói "
                 "pontot sem olvas be: mentse UTF-8 vagy egyszerű szöveg formátumban"};
+    case Fajta::utf32:
+        return {"the file is UTF-32, of which the scorer reads no mark: save it as UTF-8 or "
+                "plain text",
+                "a fájl UTF-32 kódolású, ebből a program egyetlen bírói pontot sem olvas be: "
+                "mentse UTF-8 vagy egyszerű szöveg formátumban"};
     case Fajta::csakcr:
         return {"carriage returns alone end the lines (as on an old Mac): the scorer reads the "
                 "whole file as one competitor",
@@ -65,6 +70,20 @@ Szovegpar Sablon(Fajta f)
                 "judge's mark missing?",
                 "csak {0} bírói pontja van, ezért nincs pontszáma (nan), és nem nyerhet: "
                 "hiányzik egy bírói pont?"};
+    case Fajta::ketpontos:
+        return {"no competitor has more than {0} mark(s): a score needs at least three, as the "
+                "lowest and the highest mark are set aside, so the scorer gives no score and "
+                "names no winner",
+                "egyik versenyzőnek sincs legalább három bírói pontja (legfeljebb {0} van): a "
+                "pontszámhoz legalább három kell, mert a legkisebb és a legnagyobb pont "
+                "kiesik, így a program senkinek sem ad pontszámot, és nem nevez meg nyertest"};
+    case Fajta::magany_cr:
+        return {"a carriage return alone stands inside the line, as where files from different "
+                "computers were joined: the scorer reads what stands on both sides of it as the "
+                "marks of one competitor, and every later number shifts",
+                "a sor belsejében egy magányos kocsivissza áll, ahogy a különböző gépekről "
+                "összefűzött fájlokban: a program a két oldalán állót egyetlen versenyző "
+                "pontjainak olvassa, és minden további sorszám elcsúszik"};
     case Fajta::masszamu:
         return {"{0} marks, where most competitors have {1}: is a mark missing, or one too "
                 "many? The score is the mean of the marks there are",
@@ -143,6 +162,21 @@ Szovegpar MegallasSzovege(Megallas m)
                 "magányos - jel egy bíró hiányzó pontja helyett? A program ott abbahagyja a sor "
                 "beolvasását: hagyja ki a pontot, vagy kérdezze meg, megengedi-e a szabály a "
                 "hiányzó pontot"};
+    case Megallas::kimaradt:
+        return {"a word for no score (DNS, DNF, DSQ)? For a competitor without a score, write - "
+                "alone on the line",
+                "pontszám nélküli versenyző jele (DNS, DNF, DSQ)? Pontszám nélküli versenyzőnél "
+                "írjon a sorba csak egy - jelet"};
+    case Megallas::bom_eleje:
+        return {"an invisible byte-order mark starts the line, as where two files were joined: "
+                "delete it",
+                "a sor elején láthatatlan bájtsorrendjel (BOM) áll, ahogy két összefűzött fájl "
+                "határán: törölje"};
+    case Megallas::bom_benne:
+        return {"an invisible byte-order mark: two files joined without a line end between "
+                "them? Put a line end before it and delete it",
+                "láthatatlan bájtsorrendjel (BOM): két fájl sorvég nélkül összefűzve? Kezdjen "
+                "előtte új sort, és törölje"};
     case Megallas::egyeb:
         break;
     }
@@ -206,7 +240,7 @@ const char* Kepzo(unsigned long long n)
 
 // What a finding's message starts with: the line as organisers count it, from 1, and the
 // competitor's number as the scorer prints it, from 0; the line alone where the scorer gives it
-// no number; nothing for a finding about the whole file.
+// no number, saying so after the end of the table; nothing for a finding about the whole file.
 std::string Bevezeto(const Eszrevetel& e, bool magyar)
 {
     const std::string sor = std::to_string(e.sor);
@@ -220,13 +254,23 @@ std::string Bevezeto(const Eszrevetel& e, bool magyar)
     switch (e.fajta) {
     case Fajta::ures:
     case Fajta::utf16:
+    case Fajta::utf32:
     case Fajta::csakcr:
+    case Fajta::ketpontos:
     case Fajta::rajtszam:
     case Fajta::osszeg:
         return "";
     default:
-        return magyar ? sor + ". sor: " : "line " + sor + ": ";
+        break;
     }
+    if (e.olvasatlan) {
+        return magyar ? sor + ". sor (az üres sor után: a program csak annak javítása után "
+                              "olvassa be): "
+                      : "line " + sor +
+                            " (after the empty line: the scorer reads it only once "
+                            "that is mended): ";
+    }
+    return magyar ? sor + ". sor: " : "line " + sor + ": ";
 }
 
 // What --fix does about a finding that it mends.
@@ -355,8 +399,16 @@ std::string Leiras(const Javitas& j, Nyelv nyelv)
     switch (j.fajta) {
     case Javitasfajta::utf16:
         return magyar ? "UTF-16 helyett UTF-8" : "UTF-16 to UTF-8";
+    case Javitasfajta::utf32:
+        return magyar ? "UTF-32 helyett UTF-8" : "UTF-32 to UTF-8";
     case Javitasfajta::csakcr:
         return magyar ? "kocsivisszák helyett soremelések" : "carriage returns to line feeds";
+    case Javitasfajta::magany_cr:
+        return magyar ? "a sor belsejében álló kocsivissza helyett sorvég"
+                      : "a carriage return inside the line to a line end";
+    case Javitasfajta::bom:
+        return magyar ? "a sor eleji bájtsorrendjel törölve"
+                      : "the byte-order mark at the start of the line deleted";
     case Javitasfajta::pontosvesszo:
         return magyar ? "pontosvesszők helyett szóközök" : "semicolons to spaces";
     case Javitasfajta::tizedesvesszo:

@@ -191,7 +191,6 @@ std::string KerekFelso(std::int64_t d)
 // The marks of a line that Tavoliak reports, and where the line stands.
 struct Tavolisor {
     const Sor& s;
-    std::size_t i;
     std::vector<Szakasz> helyek; // read once a mark of the line is reported
 
     // The text of the line's mark j.
@@ -205,7 +204,7 @@ struct Tavolisor {
     Eszrevetel Uj(std::size_t j, Fajta f, std::vector<std::string> adatok)
     {
         Szoveg(j);
-        return ::Uj(i + 1, helyek[j].eleje + 1, f, static_cast<long>(i), std::move(adatok));
+        return ::Uj(s, helyek[j].eleje + 1, f, std::move(adatok));
     }
 };
 
@@ -252,7 +251,7 @@ void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
                                std::all_of(sor.begin(), sor.end(),
                                            [&](float x) { return 4 * Milliomodok(x) > fent; }) &&
                                Fajlkozep() > 0 && kozep >= sor_szorzo * Fajlkozep();
-        Tavolisor tavoli{s, i, {}};
+        Tavolisor tavoli{s, {}};
         std::string pontjai; // the marks of a whole line far from the others
         std::size_t elso = s.db;
         for (std::size_t j = 0; j < s.db; j++) {

@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "inputoutput.h"
+#include "kepernyo.h"
 #include "kiiras.h"
 #include "szovegek.h"
 
@@ -48,6 +49,16 @@ std::string Utf16le(const std::string& ascii)
     for (char c : ascii) {
         bytes += c;
         bytes += '\0';
+    }
+    return bytes;
+}
+
+std::string Utf32le(const std::string& ascii)
+{
+    std::string bytes("\xFF\xFE\0\0", 4);
+    for (char c : ascii) {
+        bytes += c;
+        bytes.append(3, '\0');
     }
     return bytes;
 }
@@ -132,7 +143,32 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
          "8 9 10\n\n9 9 9\n7 7 7\n",
          {{2, 0, Fajta::uressor}},
          "never reads the 2 line(s)"},
+        {"a word for no score",
+         "8 9 10\n7 8 9 DNF\n9 9 9\n",
+         {{2, 7, Fajta::levagott}},
+         "a word for no score (DNS, DNF, DSQ)? For a competitor without a score, write -"},
+        {"a byte-order mark where two files were joined",
+         "8 9 10\n\357\273\2779.1 8 7\n9 9 9\n",
+         {{2, 1, Fajta::levagott}},
+         "leaves \"\\uFEFF9.1 8 7\" unread: an invisible byte-order mark starts the line"},
+        {"a byte-order mark after marks",
+         "8 9 10\357\273\2779.1 8 7\n9 9 9\n",
+         {{1, 7, Fajta::levagott}},
+         "two files joined without a line end between them?"},
+        {"a carriage return alone between two competitors",
+         "7 8 9\r6 7 8\r5 6 7\n9 9 9\n",
+         {{1, 6, Fajta::magany_cr}},
+         "line 1 (competitor 0): a carriage return alone stands inside the line"},
+        {"no competitor with three marks",
+         "8 9\n7 8\n9 9\n",
+         {{1, 0, Fajta::ketpontos}},
+         "no competitor has more than 2 mark(s): a score needs at least three"},
+        {"lines after the empty line are checked too",
+         "8 9 10\n\n9,5 8 7\n8 9\n",
+         {{2, 0, Fajta::uressor}, {3, 2, Fajta::levagott}, {4, 0, Fajta::kevespont}},
+         "line 2: an empty line ends the table here"},
         {"UTF-16", Utf16le("8 9 10\r\n"), {{1, 0, Fajta::utf16}}, "UTF-16"},
+        {"UTF-32", Utf32le("8 9 10\r\n"), {{1, 0, Fajta::utf32}}, "UTF-32"},
         {"carriage returns alone", "8 9 10\r9 9 9\r", {{1, 0, Fajta::csakcr}}, "carriage"},
         {"no line at all", "", {{1, 0, Fajta::ures}}, "no competitor"},
         {"an empty first line", "\n", {{1, 0, Fajta::ures}}, "no competitor"},
@@ -267,6 +303,9 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
         "9 8 7 24\n8 8 8 24\n7 7 7 21\n",
         Utf16le("8 9 10\r\n"),
         "8 9 10\r9 9 9\r",
+        "9 8 7\n8 7 6 x\r\x1B[2K\x1B[8m\n7 7 7\n\357\273\2779 9 9\n7 8 9\r6 7 8\n", // escapes
+        "8 9\n7 8\n\n7 7 DNF\n",
+        Utf32le("8 9 10\r\n"),
         ""};
     for (const std::string& bytes : files) {
         for (const Eszrevetel& e : FindingsOf(bytes)) {
@@ -276,6 +315,11 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
             EXPECT_EQ(hungarian.find('{'), std::string::npos) << hungarian;
             for (char c : english) {
                 ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "plain ASCII: " << english;
+            }
+            for (const std::string& message : {english, hungarian}) {
+                EXPECT_TRUE(std::none_of(message.begin(), message.end(),
+                                         [](char c) { return c >= 0 && c < 0x20 && c != '\t'; }))
+                    << "a control character reaches the terminal: " << Lathato(message);
             }
             if (e.versenyzo >= 0) {
                 const std::string line = std::to_string(e.sor);
@@ -375,6 +419,15 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
         {"a semicolon CSV with decimal commas", "7,5;8;9\n8;8,5;9\n", "7.5 8 9\n8 8.5 9\n", true},
         {"a line of semicolons before more lines", "7;8;9\n;;\n8;8;9", "7 8 9\n-\n8 8 9", true},
         {"a comma CSV is no decimal comma", "7.5,8,9\n8,9,10\n", "7.5,8,9\n8,9,10\n", false},
+        {"a byte-order mark at the start of a later line", "8 9 10\n\357\273\2779 9 9\n",
+         "8 9 10\n9 9 9\n", true},
+        {"a carriage return alone between marks", "7 8 9\r6 7 8\r5 6 7\n9 9 9\n",
+         "7 8 9\n6 7 8\n5 6 7\n9 9 9\n", true},
+        {"the same in a file of CR LF", "7 8 9\r6 7 8\r\n9 9 9\r\n", "7 8 9\r\n6 7 8\r\n9 9 9\r\n",
+         true},
+        {"a carriage return that no mark follows stays", "7 8 9\r\r\n9 9 9 x\r\x1B[2K\n",
+         "7 8 9\r\r\n9 9 9 x\r\x1B[2K\n", false},
+        {"UTF-32", Utf32le("8,5 9 7\r\n9 9 8\r\n"), "8.5 9 7\r\n9 9 8\r\n", true},
         {"Excel's Unicode text", Utf16le("8,5\t9\t7,5\r\n9\t9,5\t8\r\n\r\n7\t8\t9\r\n"),
          "8.5\t9\t7.5\r\n9\t9.5\t8\r\n-\r\n7\t8\t9\r\n", true},
     };
