@@ -263,6 +263,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSheet(t, v, bytes);
     CheckChecker(bytes);
     std::vector<Javitas> mendings;
-    CheckChecker(Javitott(bytes, mendings));
+    CheckChecker(Javitott(bytes, Hatarok{}, mendings));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ellenor.h"
 
 #include "alak.h"
+#include "ezresek.h"
 #include "inputoutput.h"
 #include "oszlopok.h"
 
@@ -24,6 +25,25 @@ bool Kimaradt(std::string_view s)
     return false;
 }
 
+// Whether the no-break space at sor[hol] stands between digit groups, as a thousands separator
+// does: at most three digits before it, from the start of the word, and exactly three after it.
+bool EzresSzokoz(std::string_view sor, std::size_t hol)
+{
+    std::size_t eleje = hol;
+    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+        eleje--;
+    }
+    const std::size_t utana = hol + 2; // the no-break space is two bytes in UTF-8
+    std::size_t vege = utana;
+    while (vege < sor.size() && Szamjegy(sor[vege])) {
+        vege++;
+    }
+    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
+    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
+    return sor[hol] == '\xC2' && hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje &&
+           vege - utana == 3 && szo_vege;
+}
+
 // Why the marks of the line sor end at hol.
 Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
 {
@@ -44,7 +64,7 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
         return Megallas::betu;
     }
     if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
-        return Megallas::nbsp;
+        return EzresSzokoz(sor, hol) ? Megallas::ezres_szokoz : Megallas::nbsp;
     }
     if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
         return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
@@ -71,21 +91,16 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     return Megallas::egyeb;
 }
 
-// The mark with a decimal comma at hol of sor, as the line holds it (9,1), for the message to
-// show; empty where no decimal comma stands there.
-std::string Vesszos(std::string_view sor, std::size_t hol)
+// The mark with a decimal comma at hol of sor, as the line holds it (9,1 or 1,180), for the
+// message to show and for the file's reading of its commas; empty where no comma stands there.
+std::string VesszosPont(std::string_view sor, std::size_t hol)
 {
     if (MegallasFelismer(sor, hol) != Megallas::tizedesvesszo) {
         return "";
     }
-    std::size_t eleje = hol;
-    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
-        eleje--;
-    }
-    std::size_t vege = hol + 1;
-    while (vege < sor.size() && Szamjegy(sor[vege])) {
-        vege++;
-    }
+    std::size_t eleje = 0;
+    std::size_t vege = 0;
+    Futam(sor, hol, eleje, vege);
     return Rovidit(sor.substr(eleje, vege - eleje), mutatott_pontok);
 }
 
@@ -157,7 +172,7 @@ void Levagott(const Sor& s, std::size_t i, std::size_t megall, std::vector<Eszre
     } else {
         ki.push_back(Uj(s, megall + 1, Fajta::levagott,
                         {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
-                         Vesszos(t, megall)},
+                         VesszosPont(t, megall)},
                         MegallasFelismer(t, megall)));
     }
 }
@@ -175,7 +190,7 @@ void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
     if (!n.vegig && n.megall < t.size()) {
         ki.push_back(Uj(s, n.megall + 1, Fajta::nevutan,
                         {RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),
-                         Rovidit(t.substr(n.megall)), Vesszos(t, n.megall)},
+                         Rovidit(t.substr(n.megall)), VesszosPont(t, n.megall)},
                         MegallasFelismer(t, n.megall)));
     }
 }
@@ -258,12 +273,39 @@ void KetpontosFajl(const Tabla& t, std::vector<Eszrevetel>& ki)
     ki.push_back(Uj(1, 0, Fajta::ketpontos, -1, {std::to_string(legtobb)}));
 }
 
+// Tells apart, in the findings of ki about a comma before three digits, the decimal commas
+// from the thousands separators, by the reading of the whole file bajtok.
+void EzreseketJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+{
+    bool olvasott = false;
+    Olvasat olvasat = Olvasat::tizedes;
+    for (Eszrevetel& e : ki) {
+        const bool levagott = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
+        if (!levagott || e.megallas != Megallas::tizedesvesszo) {
+            continue;
+        }
+        const Vesszos v = VesszosSzam(e.adatok[2]);
+        if (v == Vesszos::ketes && !olvasott) {
+            olvasat = EzresOlvasat(bajtok, h);
+            olvasott = true;
+        }
+        if (v == Vesszos::ezres || (v == Vesszos::ketes && (olvasat == Olvasat::ezres ||
+                                                            olvasat == Olvasat::biztos_ezres))) {
+            e.megallas = Megallas::ezres;
+        } else if (v == Vesszos::ketes && olvasat == Olvasat::ketes) {
+            e.megallas = Megallas::ketes_vesszo;
+        }
+    }
+}
+
 // The mending of --fix that answers the finding e, if any: its kind.
 bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
 {
     const bool levagott = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
     if (levagott && e.megallas == Megallas::tizedesvesszo) {
         j = Javitasfajta::tizedesvesszo;
+    } else if (levagott && e.megallas == Megallas::ezres) {
+        j = Javitasfajta::ezres;
     } else if (levagott && e.megallas == Megallas::pontosvesszo) {
         j = Javitasfajta::pontosvesszo;
     } else if (levagott && e.megallas == Megallas::bom_eleje) {
@@ -280,14 +322,14 @@ bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
 
 // Marks the findings of ki that --fix mends in bajtok, as it mends them: so no message promises
 // what --fix does not do.
-void JavithatotJelol(std::string_view bajtok, std::vector<Eszrevetel>& ki)
+void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
 {
     Javitasfajta j{};
     if (std::none_of(ki.begin(), ki.end(),
                      [&](const Eszrevetel& e) { return Javitasfajtaja(e, j); })) {
         return; // most files need no mending: skip the search
     }
-    const std::vector<Javitas> javitasok = Javitasok(bajtok);
+    const std::vector<Javitas> javitasok = Javitasok(bajtok, h);
     for (Eszrevetel& e : ki) {
         e.javithato = Javitasfajtaja(e, j) &&
                       std::any_of(javitasok.begin(), javitasok.end(),
@@ -351,7 +393,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
         e.javithato = true;
         if (egesz != Fajta::ures) {
             std::vector<Javitas> javitasok;
-            const std::string szoveg = Javitott(bajtok, javitasok);
+            const std::string szoveg = Javitott(bajtok, h, javitasok);
             Sorolvaso szovegbol(szoveg);
             versenyzok = 0;
             TablatOlvas(szovegbol, [&](std::string_view) { versenyzok++; });
@@ -375,6 +417,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     for (Eszrevetel& e : ki) {
         e.olvasatlan = uressel && e.sor > vegsor;
     }
-    JavithatotJelol(bajtok, ki);
+    EzreseketJelol(bajtok, h, ki);
+    JavithatotJelol(bajtok, h, ki);
     return ki;
 }

@@ -22,12 +22,15 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
                                   std::size_t& versenyzok);
 
 // The bytes of a mark file with only the mendings that cannot change a right file's meaning:
-// UTF-16 to UTF-8, carriage returns alone to line feeds, a semicolon CSV's semicolons to spaces,
-// decimal commas between digits to points where blanks separate the marks, and an empty or blank
-// line that more lines follow to "-". Appends each mending to javitasok, ordered by line.
-std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok);
+// UTF-16 and UTF-32 to UTF-8; carriage returns alone to line feeds, and one inside a line that a
+// mark follows to a line end; a byte-order mark at the start of a later line deleted; a
+// semicolon CSV's semicolons to spaces; where blanks separate the marks, decimal commas between
+// digits to points, and thousands separators deleted, where the file's marks and the bounds h
+// leave no doubt which a comma is; an empty or blank line that more lines follow to "-".
+// Appends each mending to javitasok, ordered by line.
+std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok);
 
 // The mendings that Javitott makes in bajtok, without the mended bytes.
-std::vector<Javitas> Javitasok(std::string_view bajtok);
+std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h);
 
 #endif

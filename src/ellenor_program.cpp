@@ -155,7 +155,8 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 }
 
 // --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
-// copy; returns the exit status, that of the copy's findings.
+// copy; returns the exit status, that of the copy's findings. With nothing to mend, writes
+// nothing and checks p.fajl.
 int Javit(const Parancs& p, Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
@@ -166,7 +167,12 @@ int Javit(const Parancs& p, Nyelv nyelv)
         return hiba;
     }
     std::vector<Javitas> javitasok;
-    const std::string ki = Javitott(bajtok, javitasok);
+    const std::string ki = Javitott(bajtok, p.hatarok, javitasok);
+    if (javitasok.empty()) {
+        std::cout << Semmi(p.fajl, p.javitott, nyelv);
+        return Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv);
+    }
+    const bool volt = static_cast<bool>(Megnyit(p.javitott));
     const Kiiras kiiras = EgeszbenIr(p.javitott, ki);
     if (kiiras != Kiiras::rendben) {
         const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl : Fajlhiba::iras;
@@ -176,6 +182,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
     for (const Javitas& j : javitasok) {
         std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv) << '\n';
     }
+    std::cout << Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
     return Ellenorzes(p.javitott, ki, p.hatarok, nyelv);
 }
 

@@ -36,6 +36,9 @@ enum class Fajta {
 // Why the marks of a line end where they do.
 enum class Megallas {
     tizedesvesszo,
+    ezres,        // a comma that the file's marks show to be a thousands separator: 1,180
+    ketes_vesszo, // a comma before three digits that the file does not tell
+    ezres_szokoz, // a no-break space between digit groups: 1 180
     pontosvesszo,
     vesszo,
     betu,
@@ -108,6 +111,7 @@ enum class Javitasfajta {
     bom,
     pontosvesszo,
     tizedesvesszo,
+    ezres,
     uressor
 };
 struct Javitas {

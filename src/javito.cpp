@@ -1,5 +1,6 @@
 #include "alak.h"
 #include "ellenor.h"
+#include "ezresek.h"
 #include "inputoutput.h"
 
 #include <algorithm>
@@ -117,28 +118,78 @@ bool UresMarad(std::string_view tartalom, bool pontosvesszos)
                        [&](char c) { return Ures(c) || (pontosvesszos && c == ';'); });
 }
 
-// Makes each comma of ki from eleje on between two digits a decimal point.
-void Tizedesvesszok(std::size_t eleje, std::size_t sor, std::string& ki,
-                    std::vector<Javitas>& javitasok)
+// What the whole file tells the mending of each of its lines.
+class Fajlrol {
+  public:
+    Fajlrol(std::string_view bajtok, const Hatarok& h)
+        : pontosvesszos(bajtok.find(';') != std::string_view::npos), bajtok_(bajtok), h_(h)
+    {
+    }
+
+    const bool pontosvesszos; // a semicolon CSV
+
+    // How the file reads one comma before three digits, worked out when first asked.
+    Olvasat Vesszok()
+    {
+        if (!kesz_) {
+            olvasat_ = EzresOlvasat(bajtok_, h_);
+            kesz_ = true;
+        }
+        return olvasat_;
+    }
+
+  private:
+    std::string_view bajtok_;
+    const Hatarok& h_;
+    bool kesz_ = false;
+    Olvasat olvasat_ = Olvasat::tizedes;
+};
+
+// Mends each comma of ki from eleje on between two digits: a decimal comma becomes a point, and
+// thousands separators beyond doubt are deleted; a comma that the file does not tell stays.
+void Vesszoket(std::size_t eleje, std::size_t sor, Fajlrol& fajl, std::string& ki,
+               std::vector<Javitas>& javitasok)
 {
-    bool volt = false;
+    bool tizedes = false;
+    bool ezres = false;
     for (std::size_t k = eleje + 1; k + 1 < ki.size(); k++) {
-        if (ki[k] == ',' && Szamjegy(ki[k - 1]) && Szamjegy(ki[k + 1])) {
+        if (ki[k] != ',' || !Szamjegy(ki[k - 1]) || !Szamjegy(ki[k + 1])) {
+            continue;
+        }
+        std::size_t a = 0;
+        std::size_t b = 0;
+        Futam(std::string_view(ki).substr(eleje), k - eleje, a, b);
+        const std::size_t vege = eleje + b;
+        const Vesszos v = VesszosSzam(std::string_view(ki).substr(eleje + a, b - a));
+        const Olvasat o = v == Vesszos::ketes ? fajl.Vesszok() : Olvasat::tizedes;
+        if (v == Vesszos::ezres || o == Olvasat::biztos_ezres) {
+            const auto torolt = std::remove(ki.begin() + static_cast<std::ptrdiff_t>(k),
+                                            ki.begin() + static_cast<std::ptrdiff_t>(vege), ',');
+            const std::size_t uj_vege = static_cast<std::size_t>(torolt - ki.begin());
+            ki.erase(torolt, ki.begin() + static_cast<std::ptrdiff_t>(vege));
+            k = uj_vege;
+            ezres = true;
+        } else if (o == Olvasat::tizedes) {
             ki[k] = '.';
-            volt = true;
+            tizedes = true;
+        } else {
+            k = vege; // a thousands separator perhaps, or a decimal comma: the file does not tell
         }
     }
-    if (volt) {
+    if (tizedes) {
         javitasok.push_back({sor, Javitasfajta::tizedesvesszo});
+    }
+    if (ezres) {
+        javitasok.push_back({sor, Javitasfajta::ezres});
     }
 }
 
 // Appends the line tartalom (number sor) to ki: without a byte-order mark at its start after the
-// first line, its semicolons made spaces in a semicolon CSV, its decimal commas points, and
-// each carriage return inside it that has marks after it made the line end sorveg. Appends each
-// mending to javitasok.
-void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos,
-               std::string_view sorveg, std::string& ki, std::vector<Javitas>& javitasok)
+// first line, its semicolons made spaces in a semicolon CSV, its commas between digits mended
+// as Vesszoket mends them, and each carriage return inside it that has marks after it made the
+// line end sorveg. Appends each mending to javitasok.
+void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::string_view sorveg,
+               std::string& ki, std::vector<Javitas>& javitasok)
 {
     if (sor > 1 && Bom(tartalom, 0)) {
         while (Bom(tartalom, 0)) {
@@ -149,18 +200,19 @@ void SortJavit(std::string_view tartalom, std::size_t sor, bool pontosvesszos,
     const std::size_t eleje = ki.size();
     ki.append(tartalom);
     const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
-    if (pontosvesszos && tartalom.find(';') != std::string_view::npos) {
+    if (fajl.pontosvesszos && tartalom.find(';') != std::string_view::npos) {
         std::replace(t, ki.end(), ';', ' ');
         javitasok.push_back({sor, Javitasfajta::pontosvesszo});
     }
     if (!VesszosCsv(std::string_view(ki).substr(eleje))) {
-        Tizedesvesszok(eleje, sor, ki, javitasok);
+        Vesszoket(eleje, sor, fajl, ki, javitasok);
     }
     SorvegetIr(eleje, sor, sorveg, ki, javitasok);
 }
 
 // Mends bajtok into *ki, or only lists the mendings when ki is null.
-void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string* ki)
+void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok,
+           std::string* ki)
 {
     std::string atirt; // the whole file, where it is rewritten before its lines are mended
     if (Utf32(bajtok) || Utf16(bajtok)) {
@@ -175,7 +227,8 @@ void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string
         bajtok = atirt;
         javitasok.push_back({1, Javitasfajta::csakcr});
     }
-    const bool pontosvesszos = bajtok.find(';') != std::string_view::npos;
+    Fajlrol fajl(bajtok, h);
+    const bool pontosvesszos = fajl.pontosvesszos;
     // An empty or blank line that more lines follow becomes a competitor without marks.
     std::size_t utolso_tartalmas = 0;
     std::string_view sor;
@@ -202,7 +255,7 @@ void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string
             cel += '-';
             javitasok.push_back({szam, Javitasfajta::uressor});
         } else {
-            SortJavit(tartalom, szam, pontosvesszos, be.Sorveg(), cel, javitasok);
+            SortJavit(tartalom, szam, fajl, be.Sorveg(), cel, javitasok);
         }
         cel.append(be.Sorveg());
     }
@@ -210,16 +263,16 @@ void Javit(std::string_view bajtok, std::vector<Javitas>& javitasok, std::string
 
 } // namespace
 
-std::string Javitott(std::string_view bajtok, std::vector<Javitas>& javitasok)
+std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok)
 {
     std::string ki;
-    Javit(bajtok, javitasok, &ki);
+    Javit(bajtok, h, javitasok, &ki);
     return ki;
 }
 
-std::vector<Javitas> Javitasok(std::string_view bajtok)
+std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h)
 {
     std::vector<Javitas> javitasok;
-    Javit(bajtok, javitasok, nullptr);
+    Javit(bajtok, h, javitasok, nullptr);
     return javitasok;
 }

@@ -129,6 +129,21 @@ Szovegpar MegallasSzovege(Megallas m)
     case Megallas::tizedesvesszo:
         return {"a decimal comma? Write a decimal point ({1}, not {0})",
                 "tizedesvessző? Tizedespontot írjon ({0} helyett {1})"};
+    case Megallas::ezres:
+        return {"a thousands separator, as the file's other marks show? Write the mark without it "
+                "({2})",
+                "ezres tagolás, ahogy a fájl többi pontja mutatja? Írja a pontot tagolás nélkül "
+                "({2})"};
+    case Megallas::ketes_vesszo:
+        return {"a comma before three digits: a decimal comma ({1}) or a thousands separator "
+                "({2})? The file does not tell: write the mark as it is meant, without the comma",
+                "vessző három számjegy előtt: tizedesvessző ({1}) vagy ezres tagolás ({2})? A "
+                "fájlból nem dönthető el: írja a pontot úgy, ahogy érteni kell, vessző nélkül"};
+    case Megallas::ezres_szokoz:
+        return {"a no-break space between digit groups, as a thousands separator? Write the mark "
+                "without it (1180, not 1 180)",
+                "nem törhető szóköz a számjegycsoportok között, ezres tagolásként? Írja a pontot "
+                "tagolás nélkül (1 180 helyett 1180)"};
     case Megallas::pontosvesszo:
         return {"a semicolon between marks, as a CSV file has: separate the marks with spaces",
                 "pontosvessző a pontok között, ahogy a CSV-fájlokban: a pontokat szóközzel "
@@ -338,8 +353,10 @@ std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
         const std::string vesszos = adatok[2].empty() ? "9,1" : adatok[2];
         std::string pontos = vesszos;
         std::replace(pontos.begin(), pontos.end(), ',', '.');
+        std::string egesz = vesszos;
+        egesz.erase(std::remove(egesz.begin(), egesz.end(), ','), egesz.end());
         const Szovegpar ok = MegallasSzovege(e.megallas);
-        adatok[2] = Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos});
+        adatok[2] = Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos, egesz});
         break;
     }
     case Fajta::sorbol_kilogo: {
@@ -388,6 +405,27 @@ std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size
                                 : ", " + m + " notes");
 }
 
+std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv)
+{
+    if (nyelv == Nyelv::magyar) {
+        return fajl + ": a --fix semmit sem tud benne javítani, ezért nem írta meg a " + ki +
+               " fájlt\n";
+    }
+    return fajl + ": nothing that --fix can mend, so " + ki + " is not written\n";
+}
+
+std::string Megirva(const std::string& fajl, std::size_t db, const std::string& ki, bool volt,
+                    Nyelv nyelv)
+{
+    const std::string n = std::to_string(db);
+    if (nyelv == Nyelv::magyar) {
+        return fajl + ": " + n + " javítás, a javított fájl: " + ki +
+               (volt ? " (a korábbi " + ki + " helyére)" : "") + "\n";
+    }
+    return fajl + ": " + n + (db == 1 ? " mending" : " mendings") + " written to " + ki +
+           (volt ? ", which replaces the " + ki + " that was there" : "") + "\n";
+}
+
 const char* Megjegyzes(Nyelv nyelv)
 {
     return nyelv == Nyelv::magyar ? "megjegyzés: " : "note: ";
@@ -413,6 +451,8 @@ std::string Leiras(const Javitas& j, Nyelv nyelv)
         return magyar ? "pontosvesszők helyett szóközök" : "semicolons to spaces";
     case Javitasfajta::tizedesvesszo:
         return magyar ? "tizedesvesszők helyett tizedespontok" : "decimal commas to points";
+    case Javitasfajta::ezres:
+        return magyar ? "az ezres tagolás törölve" : "thousands separators deleted";
     case Javitasfajta::uressor:
         break;
     }

@@ -21,6 +21,14 @@ const char* Javitva(Nyelv nyelv);
 std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
                       std::size_t megjegyzesek, Nyelv nyelv);
 
+// What --fix says when it mends nothing in fajl, with its line feed: OUT (ki) is not written.
+std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv);
+
+// What --fix says when it has written its db mendings of fajl to ki, with its line feed; volt
+// when ki stood there before and is replaced.
+std::string Megirva(const std::string& fajl, std::size_t db, const std::string& ki, bool volt,
+                    Nyelv nyelv);
+
 // What stands before a note's message: "note: ".
 const char* Megjegyzes(Nyelv nyelv);
 

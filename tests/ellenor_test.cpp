@@ -384,7 +384,7 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
     };
     for (const std::string& bytes : files) {
         std::vector<Javitas> mendings;
-        const std::vector<Eszrevetel> left = FindingsOf(Javitott(bytes, mendings));
+        const std::vector<Eszrevetel> left = FindingsOf(Javitott(bytes, Hatarok{}, mendings));
         for (const Eszrevetel& e : FindingsOf(bytes)) {
             const bool promised = Uzenet(e, Nyelv::angol).find("--fix") != std::string::npos;
             EXPECT_EQ(promised, e.javithato) << Uzenet(e, Nyelv::angol);
@@ -433,11 +433,67 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
     };
     for (const MendCase& c : cases) {
         std::vector<Javitas> mendings;
-        const std::string mended = Javitott(c.bytes, mendings);
+        const std::string mended = Javitott(c.bytes, Hatarok{}, mendings);
         EXPECT_EQ(mended, c.mended) << c.what;
         EXPECT_EQ(mendings.empty(), mended == c.bytes) << c.what;
         EXPECT_EQ(FindingsOf(mended).empty(), c.clean) << c.what;
     }
+}
+
+struct CommaCase {
+    const char* what;
+    std::string bytes;
+    const char* min; // --min, or empty
+    Megallas reason; // why the first finding says the marks end
+    std::string mended;
+};
+
+TEST(Javitott, TellsThousandsSeparatorsFromDecimalCommasByTheFilesMarks)
+{
+    const std::string points = "990 1,020 1,000\n1,180 1,215 995\n980 1,000 1,005\n";
+    const CommaCase cases[] = {
+        {"points out of 2000", points, "", Megallas::ezres, points},
+        {"the same, with --min 100", points, "100", Megallas::ezres,
+         "990 1020 1000\n1180 1215 995\n980 1000 1005\n"},
+        {"three-decimal marks", "8,733 8,600 8,800\n9,100 8,950 9\n", "", Megallas::tizedesvesszo,
+         "8.733 8.600 8.800\n9.100 8.950 9\n"},
+        {"a decimal comma among others", "8,5 9 9,250\n9 9 9\n", "", Megallas::tizedesvesszo,
+         "8.5 9 9.250\n9 9 9\n"},
+        {"marks that tell neither reading", "8,5 9 1,180\n9 9 9\n", "", Megallas::tizedesvesszo,
+         "8.5 9 1,180\n9 9 9\n"},
+        {"two groups are never a decimal", "1,234,567 8 9\n8 9 10\n", "", Megallas::ezres,
+         "1234567 8 9\n8 9 10\n"},
+        {"a zero before the comma is a decimal", "0,950 0,925 0,975\n", "", Megallas::tizedesvesszo,
+         "0.950 0.925 0.975\n"},
+        {"a no-break space between digit groups", "1\302\240180 990 1000\n990 1000 1010\n", "",
+         Megallas::ezres_szokoz, "1\302\240180 990 1000\n990 1000 1010\n"},
+    };
+    for (const CommaCase& c : cases) {
+        Hatarok h;
+        h.van_also = *c.min != '\0';
+        h.also = static_cast<float>(std::atoi(c.min)); // whole numbers only
+        h.also_szoveg = c.min;
+        const std::vector<Eszrevetel> findings = FindingsOf(c.bytes, h);
+        ASSERT_FALSE(findings.empty()) << c.what;
+        EXPECT_EQ(findings[0].megallas, c.reason)
+            << c.what << ": " << Uzenet(findings[0], Nyelv::angol);
+        std::vector<Javitas> mendings;
+        const std::string mended = Javitott(c.bytes, h, mendings);
+        EXPECT_EQ(mended, c.mended) << c.what;
+        // What --fix leaves, a finding still says.
+        EXPECT_EQ(FindingsOf(mended, h).empty(), mended.find_first_of(",\302") == std::string::npos)
+            << c.what;
+    }
+    // The ambiguous comma of a line is named after the decimal comma before it is mended.
+    std::vector<Javitas> mendings;
+    const std::vector<Eszrevetel> left =
+        FindingsOf(Javitott("8,5 9 1,180\n9 9 9\n", Hatarok{}, mendings));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].megallas, Megallas::ketes_vesszo);
+    EXPECT_NE(Uzenet(left[0], Nyelv::angol)
+                  .find("a decimal comma (1.180) or a thousands "
+                        "separator (1180)? The file does not tell"),
+              std::string::npos);
 }
 
 void SetVariable(const char* name, const char* value)
