@@ -56,6 +56,9 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     if (c == ';') {
         return Megallas::pontosvesszo;
     }
+    if (c == '"') {
+        return Megallas::idezojel;
+    }
     if (c == ',') {
         return Megallas::vesszo;
     }
@@ -308,6 +311,10 @@ bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
         j = Javitasfajta::ezres;
     } else if (levagott && e.megallas == Megallas::pontosvesszo) {
         j = Javitasfajta::pontosvesszo;
+    } else if (levagott && e.megallas == Megallas::vesszo) {
+        j = Javitasfajta::vesszo;
+    } else if (levagott && e.megallas == Megallas::idezojel) {
+        j = Javitasfajta::idezojel;
     } else if (levagott && e.megallas == Megallas::bom_eleje) {
         j = Javitasfajta::bom;
     } else if (e.fajta == Fajta::magany_cr) {

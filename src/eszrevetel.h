@@ -41,6 +41,7 @@ enum class Megallas {
     ezres_szokoz, // a no-break space between digit groups: 1 180
     pontosvesszo,
     vesszo,
+    idezojel, // quotation marks around a CSV file's cells
     betu,
     nbsp,
     szo,
@@ -109,7 +110,9 @@ enum class Javitasfajta {
     csakcr,
     magany_cr,
     bom,
+    idezojel,
     pontosvesszo,
+    vesszo,
     tizedesvesszo,
     ezres,
     uressor

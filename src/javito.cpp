@@ -126,7 +126,8 @@ class Fajlrol {
     {
     }
 
-    const bool pontosvesszos; // a semicolon CSV
+    const bool pontosvesszos;    // a semicolon CSV
+    bool vesszos_pontos = false; // a comma CSV whose marks have decimal points, such as 8.5,9,7
 
     // How the file reads one comma before three digits, worked out when first asked.
     Olvasat Vesszok()
@@ -184,10 +185,50 @@ void Vesszoket(std::size_t eleje, std::size_t sor, Fajlrol& fajl, std::string& k
     }
 }
 
+// Appends the cells of the CSV line sor to ki, separated by spaces, when quotation marks stand
+// around some and every cell holds a mark or nothing: "8,2";"8,5" becomes 8,2 8,5, for the
+// other mendings to read. The cells are separated by semicolons where one stands outside the
+// quotation marks, else by commas. False, with ki as it was, for any other line.
+bool Idezojelek(std::string_view sor, std::string& ki)
+{
+    if (sor.find('"') == std::string_view::npos) {
+        return false;
+    }
+    bool benne = false;
+    char elvalaszto = ',';
+    for (char c : sor) {
+        benne = c == '"' ? !benne : benne;
+        elvalaszto = !benne && c == ';' ? ';' : elvalaszto;
+    }
+    std::string cellak;
+    benne = false;
+    for (std::size_t k = 0; k < sor.size(); k++) {
+        const char c = sor[k];
+        if (c == '"' && benne && k + 1 < sor.size() && sor[k + 1] == '"') {
+            return false; // a quotation mark inside a cell: no mark holds one
+        }
+        if (c == '"') {
+            benne = !benne;
+        } else if (!benne && c == elvalaszto) {
+            cellak += ' ';
+        } else if (Szamjegy(c) || c == ',' || c == '.' || c == '+' || c == '-' || Ures(c)) {
+            cellak += c;
+        } else {
+            return false;
+        }
+    }
+    if (benne) {
+        return false;
+    }
+    ki += cellak;
+    return true;
+}
+
 // Appends the line tartalom (number sor) to ki: without a byte-order mark at its start after the
-// first line, its semicolons made spaces in a semicolon CSV, its commas between digits mended
-// as Vesszoket mends them, and each carriage return inside it that has marks after it made the
-// line end sorveg. Appends each mending to javitasok.
+// first line, its quoted CSV cells unquoted, its semicolons made spaces in a semicolon CSV, a
+// comma CSV's commas made spaces where the file's marks have decimal points, its commas between
+// digits mended as Vesszoket mends them, and each carriage return inside it that has marks after it
+// made the line end sorveg. Appends each mending to javitasok.
 void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::string_view sorveg,
                std::string& ki, std::vector<Javitas>& javitasok)
 {
@@ -198,14 +239,21 @@ void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::s
         javitasok.push_back({sor, Javitasfajta::bom});
     }
     const std::size_t eleje = ki.size();
-    ki.append(tartalom);
+    if (!Idezojelek(tartalom, ki)) {
+        ki.append(tartalom);
+    } else {
+        javitasok.push_back({sor, Javitasfajta::idezojel});
+    }
     const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
-    if (fajl.pontosvesszos && tartalom.find(';') != std::string_view::npos) {
+    if (fajl.pontosvesszos && std::find(t, ki.end(), ';') != ki.end()) {
         std::replace(t, ki.end(), ';', ' ');
         javitasok.push_back({sor, Javitasfajta::pontosvesszo});
     }
     if (!VesszosCsv(std::string_view(ki).substr(eleje))) {
         Vesszoket(eleje, sor, fajl, ki, javitasok);
+    } else if (fajl.vesszos_pontos) {
+        std::replace(ki.begin() + static_cast<std::ptrdiff_t>(eleje), ki.end(), ',', ' ');
+        javitasok.push_back({sor, Javitasfajta::vesszo});
     }
     SorvegetIr(eleje, sor, sorveg, ki, javitasok);
 }
@@ -237,6 +285,8 @@ void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javi
         if (!UresMarad(szam == 1 ? BomNelkul(sor) : sor, pontosvesszos)) {
             utolso_tartalmas = szam;
         }
+        fajl.vesszos_pontos =
+            fajl.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
     }
     std::string sorhely; // where a line is mended when only the mendings are listed
     if (ki != nullptr) {

@@ -152,6 +152,9 @@ Szovegpar MegallasSzovege(Megallas m)
         return {"a comma between marks, as a CSV file has: separate the marks with spaces",
                 "vessző a pontok között, ahogy a CSV-fájlokban: a pontokat szóközzel válassza "
                 "el"};
+    case Megallas::idezojel:
+        return {"quotation marks, as a CSV file has around its cells: delete them",
+                "idézőjel, ahogy a CSV-fájlokban a cellák körül: törölje"};
     case Megallas::betu:
         return {"a letter O or l among digits? Type the digit 0 or 1",
                 "O vagy l betű számjegy helyett? A 0 vagy az 1 számjegyet írja"};
@@ -449,6 +452,12 @@ std::string Leiras(const Javitas& j, Nyelv nyelv)
                       : "the byte-order mark at the start of the line deleted";
     case Javitasfajta::pontosvesszo:
         return magyar ? "pontosvesszők helyett szóközök" : "semicolons to spaces";
+    case Javitasfajta::vesszo:
+        return magyar ? "a cellákat elválasztó vesszők helyett szóközök"
+                      : "commas between cells to spaces";
+    case Javitasfajta::idezojel:
+        return magyar ? "a cellák körüli idézőjelek törölve"
+                      : "quotation marks around cells deleted";
     case Javitasfajta::tizedesvesszo:
         return magyar ? "tizedesvesszők helyett tizedespontok" : "decimal commas to points";
     case Javitasfajta::ezres:
