@@ -25,6 +25,8 @@ enum class Fajta {
     ketpontos,         // no competitor has three marks
     magany_cr,         // a carriage return alone joins two lines into one
     masszamu,          // another number of marks than most competitors have
+    ismetelt,          // the same marks as the line before: a row pasted twice?
+    osszegsor,         // a spreadsheet's sum or average row under the table
     tartomanyon_kivul, // a mark outside --min and --max
     tavoli,            // a line of marks far above all others of the file
     sorbol_kilogo,     // a mark far from the other marks of its line

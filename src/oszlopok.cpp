@@ -2,6 +2,7 @@
 
 #include "alak.h"
 #include "inputoutput.h"
+#include "ismetlesek.h"
 #include "milliomod.h"
 #include "rovid.h"
 #include "tavoliak.h"
@@ -121,6 +122,7 @@ std::size_t Szokasos(const Tabla& t)
 
 void OszlopokatNez(Tabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki)
 {
+    IsmetleseketNez(t, ki);
     const bool rajt = Rajtszamok(t, ki);
     const bool osszegoszlop = Osszegoszlop(t, ki);
     Masszamuak(t, szokasos, ki);

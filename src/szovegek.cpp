@@ -84,6 +84,16 @@ Szovegpar Sablon(Fajta f)
                 "a sor belsejében egy magányos kocsivissza áll, ahogy a különböző gépekről "
                 "összefűzött fájlokban: a program a két oldalán állót egyetlen versenyző "
                 "pontjainak olvassa, és minden további sorszám elcsúszik"};
+    case Fajta::ismetelt:
+        return {"the same marks as the line before ({0}): a row pasted twice? Every later "
+                "competitor's number is then one too high: delete the copy",
+                "ugyanazok a bírói pontok, mint az előző sorban ({0}): kétszer beillesztett sor? "
+                "Akkor minden további sorszám eggyel nagyobb: törölje a másolatot"};
+    case Fajta::osszegsor:
+        return {"every mark is the {0} of its column in the lines above: a spreadsheet's {1} "
+                "row? The scorer counts it as a competitor: delete it",
+                "minden pontja a fölötte álló sorok oszlopának {0}: a táblázat {1} sora? A "
+                "program versenyzőnek veszi: törölje"};
     case Fajta::masszamu:
         return {"{0} marks, where most competitors have {1}: is a mark missing, or one too "
                 "many? The score is the mean of the marks there are",
@@ -375,6 +385,12 @@ std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
     case Fajta::tavoli:
         adatok[3] = MaxJavaslat(adatok[3], magyar);
         break;
+    case Fajta::osszegsor: {
+        const bool atlag = adatok[0] == "atlag";
+        adatok[0] = atlag ? (magyar ? "átlaga" : "mean") : (magyar ? "összege" : "sum");
+        adatok[1] = atlag ? (magyar ? "ÁTLAG" : "AVERAGE") : (magyar ? "SZUM" : "SUM");
+        break;
+    }
     case Fajta::tartomanyon_kivul:
         adatok[2] = Nevelo(adatok[0]);
         adatok[1] = Tartomany(e.adatok[1], e.adatok[2], magyar);

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -264,6 +266,202 @@ TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
     };
     for (const char* bytes : files) {
         EXPECT_EQ(FindingsOf(bytes), std::vector<Eszrevetel>{}) << bytes;
+    }
+}
+
+struct RepeatCase {
+    const char* what;
+    std::string bytes;
+    std::vector<Hely> places;
+    bool note; // the findings are notes
+};
+
+TEST(Ellenoriz, FindsRowsThatRepeatOthersWhereChanceHardlyExplainsIt)
+{
+    const std::string tenths = "8.0 8.2 7.9 8.3 8.1\n8.4 8.6 8.2 8.5 8.8\n7.5 7.9 8.1 7.7 7.8\n"
+                               "7.5 7.9 8.1 7.7 7.8\n7.1 7.3 7.6 7.0 7.4\n8.9 9.1 8.8 9.0 9.2\n"
+                               "6.9 7.2 7.0 6.8 7.1\n9.3 9.4 9.1 9.5 9.2\n";
+    const std::string columns = "8.1 8.5 8.0\n9.2 9.0 9.1\n7.6 7.9 8.3\n";
+    const RepeatCase cases[] = {
+        {"a row of tenths pasted twice", tenths, {{4, 0, Fajta::ismetelt}}, false},
+        {"the same in a small contest, where chance may explain it",
+         "8.0 8.2 7.9 8.3 8.1\n7.5 7.9 8.1 7.7 7.8\n7.5 7.9 8.1 7.7 7.8\n8.9 9.1 8.8 9.0 9.2\n",
+         {{3, 0, Fajta::ismetelt}},
+         true},
+        {"coarse marks that judges often repeat",
+         "18.0 18.0 18.5 18.0 18.0\n18.0 18.0 18.5 18.0 18.0\n17.5 18.0 18.0 17.5 18.0\n"
+         "18.0 18.5 18.0 18.0 18.0\n18.5 18.0 18.0 18.5 18.0\n18.0 18.0 18.0 18.0 17.5\n",
+         {},
+         false},
+        {"an average row", columns + "8.30 8.47 8.47\n", {{4, 0, Fajta::osszegsor}}, false},
+        {"a sum row and an average row",
+         columns + "24.9 25.4 25.4\n8.30 8.47 8.47\n",
+         {{4, 0, Fajta::osszegsor}, {5, 0, Fajta::osszegsor}},
+         false},
+        {"a competitor on the column means, to the decimals the marks have",
+         columns + "8.3 8.5 8.5\n",
+         {},
+         false},
+        {"the best mark of each column, which a competitor may have",
+         columns + "9.2 9.0 9.1\n",
+         {},
+         false},
+    };
+    for (const RepeatCase& c : cases) {
+        const std::vector<Eszrevetel> findings = FindingsOf(c.bytes);
+        EXPECT_EQ(PlacesOf(findings), c.places)
+            << c.what << ": " << testing::PrintToString(findings);
+        for (const Eszrevetel& e : findings) {
+            EXPECT_EQ(e.megjegyzes, c.note) << c.what;
+        }
+    }
+    const std::vector<Eszrevetel> average = FindingsOf(columns + "8.30 8.47 8.47\n");
+    ASSERT_EQ(average.size(), 1u);
+    EXPECT_EQ(Uzenet(average[0], Nyelv::angol),
+              "line 4 (competitor 3): every mark is the mean of its column in the lines above: a "
+              "spreadsheet's AVERAGE row? The scorer counts it as a competitor: delete it");
+    EXPECT_EQ(Uzenet(FindingsOf(tenths)[0], Nyelv::magyar),
+              "4. sor (a 3-as sorszámú versenyző): ugyanazok a bírói pontok, mint az előző sorban "
+              "(7.5 7.9 8.1 7.7 7.8): kétszer beillesztett sor? Akkor minden további sorszám "
+              "eggyel nagyobb: törölje a másolatot");
+}
+
+// A small generator of its own, so that every platform draws the same contests.
+class Draws {
+  public:
+    explicit Draws(std::uint64_t seed) : x_(seed * 2654435761u + 1) {}
+    // A whole number from 0 to n - 1.
+    std::uint64_t Below(std::uint64_t n)
+    {
+        x_ ^= x_ << 13;
+        x_ ^= x_ >> 7;
+        x_ ^= x_ << 17;
+        return x_ % n;
+    }
+
+  private:
+    std::uint64_t x_;
+};
+
+// A contest as judges mark one: units of a grid (tenths or halves), up to top units, for a
+// competitor's level, each judge within spread units of it; a fall or a poor performance now and
+// then, on which the judges agree.
+std::string Contest(Draws& d, std::size_t judges, std::size_t competitors, int step, int top)
+{
+    std::string file;
+    const int spread = step == 1 ? 3 : 1;
+    for (std::size_t c = 0; c < competitors; c++) {
+        const bool fall = d.Below(20) == 0;
+        const int level = static_cast<int>(fall ? top / 2 + d.Below(top / 5)
+                                                : top * 7 / 10 + d.Below(top * 3 / 10));
+        for (std::size_t j = 0; j < judges; j++) {
+            const int mark = std::min(
+                top, std::max(0, level + static_cast<int>(d.Below(2 * spread + 1)) - spread));
+            const int units = mark * step; // in tenths
+            file +=
+                (j > 0 ? " " : "") + std::to_string(units / 10) + "." + std::to_string(units % 10);
+        }
+        file += "\n";
+    }
+    return file;
+}
+
+TEST(Ellenoriz, FindsNothingInGeneratedContestsOfRealShape)
+{
+    Draws d(29);
+    std::size_t files = 0;
+    for (int round = 0; round < 600; round++) {
+        const std::size_t judges = 5 + d.Below(5);
+        const std::size_t competitors = 5 + d.Below(296);
+        const bool halves = d.Below(2) == 0;
+        const int top = halves ? (d.Below(2) == 0 ? 40 : 20) : 100; // in grid units: 20, 10, 10
+        const std::string file = Contest(d, judges, competitors, halves ? 5 : 1, top);
+        for (const Eszrevetel& e : FindingsOf(file)) {
+            EXPECT_TRUE(e.megjegyzes) << Uzenet(e, Nyelv::angol) << "\nin:\n" << file;
+        }
+        files++;
+    }
+    EXPECT_EQ(files, 600u);
+}
+
+// The lines of a file, without their line feeds.
+std::vector<std::string> Lines(const std::string& file)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string file;
+    for (const std::string& line : lines) {
+        file += line + "\n";
+    }
+    return file;
+}
+
+TEST(Ellenoriz, NamesEachMistakeAtItsLineInGeneratedContests)
+{
+    Draws d(2029);
+    for (int round = 0; round < 400; round++) {
+        const bool halves = d.Below(2) == 0;
+        std::vector<std::string> lines =
+            Lines(Contest(d, 5 + d.Below(5), 8 + d.Below(293), halves ? 5 : 1, halves ? 40 : 100));
+        const std::size_t k = d.Below(lines.size() - 1) + 1; // a line, not the first
+        std::string& line = lines[k];
+        const std::size_t mark = line.find('.', d.Below(line.size() / 2)); // a mark's point
+        std::size_t expected = k + 1;                                      // its line, from 1
+        const int mistake = static_cast<int>(d.Below(7));
+        switch (mistake) {
+        case 0: // a decimal comma
+            line[mark] = ',';
+            break;
+        case 1: // a mark left out
+            line.erase(0, line.find(' ') + 1);
+            break;
+        case 2: // 98 for 9.8
+            line.erase(mark, 1);
+            break;
+        case 3: // a header line
+            lines.insert(lines.begin(), "Judge1 Judge2 Judge3 Judge4 Judge5");
+            expected = 1;
+            break;
+        case 4: // an empty line within the table
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(k), "");
+            break;
+        case 5: // a row pasted twice
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(k), line);
+            expected = k + 2;
+            break;
+        default: // a spreadsheet's sum row
+            std::vector<int> sums;
+            for (const std::string& l : lines) {
+                std::istringstream in(l);
+                std::string word;
+                for (std::size_t j = 0; in >> word; j++) {
+                    sums.resize(std::max(sums.size(), j + 1));
+                    sums[j] += std::stoi(word.substr(0, word.find('.'))) * 10 + (word.back() - '0');
+                }
+            }
+            std::string sum;
+            for (int x : sums) {
+                sum += (sum.empty() ? "" : " ") + std::to_string(x / 10) + "." +
+                       std::to_string(x % 10);
+            }
+            lines.push_back(sum);
+            expected = lines.size();
+        }
+        const std::string file = Joined(lines);
+        const std::vector<Eszrevetel> findings = FindingsOf(file);
+        const bool named = std::any_of(findings.begin(), findings.end(), [&](const Eszrevetel& e) {
+            return e.sor == expected && (!e.megjegyzes || mistake == 5);
+        });
+        EXPECT_TRUE(named) << "mistake " << mistake << " at line " << expected << ": "
+                           << testing::PrintToString(findings);
     }
 }
 
