@@ -30,27 +30,76 @@ bool BetuKezdet(std::string_view s, std::size_t k)
     return c >= 0xC4 && c < 0xF5 && !irasjel && !ideografikus_szokoz && !bom;
 }
 
+namespace {
+
+// The bytes that escaping a byte can make at most: \uXXXX for the three bytes of U+2028.
+constexpr std::size_t legtobb_jel = 6;
+
+// Whether the byte c starts a character in UTF-8, or is a byte alone.
+bool Kezdet(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// Where the escape that covers e[k] starts, if e[k] lies inside one (\xNN or \uXXXX); else k.
+std::size_t JelEleje(const std::string& e, std::size_t k)
+{
+    for (std::size_t q = k > legtobb_jel ? k - legtobb_jel : 0; q < k; q++) {
+        const std::size_t hossz = e[q] != '\\' ? 0 : e[q + 1] == 'x' ? 4 : e[q + 1] == 'u' ? 6 : 0;
+        if (hossz != 0 && q + hossz > k) {
+            return q;
+        }
+    }
+    return k;
+}
+
+} // namespace
+
 std::string Rovidit(std::string_view s, std::size_t n)
 {
-    if (s.size() <= n) {
-        return Lathato(s, true);
+    // Escaping never shortens a character, so the first n characters of the escaped text come
+    // from the first n * legtobb_jel bytes at most.
+    const bool hosszu = s.size() > n * legtobb_jel;
+    std::string e = Lathato(hosszu ? s.substr(0, n * legtobb_jel) : s, true);
+    std::size_t vag = 0;
+    for (std::size_t karakter = 0; vag < e.size(); vag++) {
+        if (Kezdet(e[vag]) && karakter++ == n) {
+            break;
+        }
     }
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
-        n--; // a continuation byte of UTF-8
+    vag = JelEleje(e, vag);
+    if (vag == e.size() && !hosszu) {
+        return e;
     }
-    return Lathato(s.substr(0, n), true) + "...";
+    e.resize(vag);
+    return e + "...";
 }
 
 std::string RoviditVeget(std::string_view s)
 {
-    if (s.size() <= mutatott_pontok) {
-        return Lathato(s, true);
+    const std::size_t n = mutatott_pontok;
+    const bool hosszu = s.size() > n * legtobb_jel;
+    std::size_t eleje = hosszu ? s.size() - n * legtobb_jel : 0;
+    while (eleje < s.size() && !Kezdet(s[eleje])) {
+        eleje++; // never from inside a character of UTF-8
     }
-    std::size_t n = s.size() - mutatott_pontok;
-    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
-        n++;
+    const std::string e = Lathato(s.substr(eleje), true);
+    std::size_t vag = e.size();
+    for (std::size_t karakter = 0; vag > 0; vag--) {
+        if (Kezdet(e[vag - 1]) && ++karakter == n) {
+            vag--;
+            break;
+        }
     }
-    return "..." + Lathato(s.substr(n), true);
+    // Start after an escape that the cut would split, not inside it.
+    const std::size_t jel = JelEleje(e, vag);
+    if (jel != vag) {
+        vag = jel + (e[jel + 1] == 'x' ? 4 : 6);
+    }
+    if (vag == 0 && !hosszu) {
+        return e;
+    }
+    return "..." + e.substr(vag);
 }
 
 bool Csupaures(std::string_view s)

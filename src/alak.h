@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-// How many bytes of what a line holds a finding shows at most.
+// How many characters of what a line holds a finding shows at most, once escaped.
 constexpr std::size_t mutatott = 40;
 
-// s as a finding shows it: its first n bytes and "..." when it is longer, never cut inside a
-// UTF-8 character, escaped as Lathato escapes it, tabs kept.
+// s as a finding shows it: escaped as Lathato escapes it, tabs kept, then its first n
+// characters and "..." when it is longer, never cut inside a character or an escape.
 std::string Rovidit(std::string_view s, std::size_t n = mutatott);
 
-// How many bytes of the marks read a finding shows at most, beside what it shows of the rest.
+// How many characters of the marks read a finding shows at most, beside the rest it shows.
 constexpr std::size_t mutatott_pontok = 24;
 
-// s as a finding shows the marks read before a mistake: "..." and its last mutatott_pontok bytes
-// when it is longer, which stand next to the mistake, never cut inside a UTF-8 character,
-// escaped as Lathato escapes it, tabs kept.
+// s as a finding shows the marks read before a mistake: escaped as Rovidit escapes it, then
+// "..." and its last mutatott_pontok characters when it is longer, which stand next to the
+// mistake, never cut inside a character or an escape.
 std::string RoviditVeget(std::string_view s);
 
 bool Szamjegy(char c);

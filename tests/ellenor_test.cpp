@@ -214,12 +214,14 @@ TEST(Uzenet, ShowsOnlyTheStartOfWhatALongLineHolds)
 {
     const std::size_t n = 200000;
     const std::string files[] = {
-        Repeated("8 9 ", n) + "10,5\n",               // marks read before a decimal comma
-        "Anna " + Repeated("8 ", n) + "9,5\n",        // a name, and marks after it
-        "1.2" + Repeated(".3", n) + " 8 9\n",         // one token read as many marks
-        "8 9 10 " + Repeated("x", n) + "\n",          // the unread rest
-        "8 9 " + Repeated("\303\251", n) + "\n",      // the rest in letters of two bytes
-        "\303\211va" + Repeated(" 8 9 10", n) + "\n", // a name, and too many marks after it
+        Repeated("8 9 ", n) + "10,5\n",                     // marks read before a decimal comma
+        "Anna " + Repeated("8 ", n) + "9,5\n",              // a name, and marks after it
+        "1.2" + Repeated(".3", n) + " 8 9\n",               // one token read as many marks
+        "8 9 10 " + Repeated("x", n) + "\n",                // the unread rest
+        "8 9 " + Repeated("\303\251", n) + "\n",            // the rest in letters of two bytes
+        "\303\211va" + Repeated(" 8 9 10", n) + "\n",       // a name, and too many marks after it
+        "8 9 10 " + Repeated("\033\342\200\250", n) + "\n", // escapes and separators
+        Repeated("8\0339 ", n) + "\n",                      // escapes among the marks read
     };
     for (const std::string& bytes : files) {
         for (const Eszrevetel& e : FindingsOf(bytes)) {
@@ -227,6 +229,12 @@ TEST(Uzenet, ShowsOnlyTheStartOfWhatALongLineHolds)
                 const std::string message = Uzenet(e, nyelv);
                 EXPECT_LT(message.size(), 320u) << message.substr(0, 400);
                 EXPECT_EQ(message.find("\303."), std::string::npos) << "a letter cut in two";
+                for (std::size_t k = message.find('\\'); k != std::string::npos;
+                     k = message.find('\\', k + 1)) {
+                    const std::size_t length = message[k + 1] == 'x' ? 4 : 6;
+                    EXPECT_EQ(message.substr(k + 2, length - 2).find('.'), std::string::npos)
+                        << "an escape cut in two: " << message;
+                }
             }
         }
     }
