@@ -1,6 +1,7 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
 #include "inputoutput.h"
+#include "json.h"
 #include "kiiras.h"
 #include "parancs.h"
 #include "programok.h"
@@ -39,6 +40,7 @@ struct Parancs {
     Hatarok hatarok;
     std::string fajl = "t2.txt";
     std::string javitott; // --fix OUT
+    bool json = false;    // --json: JSON Lines in place of text
     bool sugo = false;
     bool valtozat = false;
 };
@@ -56,7 +58,8 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 {
     Parancssor sor;
     Rossz r;
-    if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--help", "--version"}, sor, r)) {
+    if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"}, sor,
+                  r)) {
         return Hibas(r, nyelv);
     }
     for (const Kapcsolo& k : sor.kapcsolok) {
@@ -75,7 +78,7 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
             }
             p.javitott = k.ertek;
         } else {
-            (k.nev == "--help" ? p.sugo : p.valtozat) = true;
+            (k.nev == "--json" ? p.json : k.nev == "--help" ? p.sugo : p.valtozat) = true;
         }
     }
     if (!sor.fajlok.empty()) {
@@ -90,21 +93,39 @@ std::string Hely(const std::string& fajl, const Eszrevetel& e)
            (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
 }
 
-// Checks the bytes of the file nev and writes their findings and the summary; returns the exit
-// status.
-int Ellenorzes(const std::string& nev, std::string_view bajtok, const Hatarok& h, Nyelv nyelv)
+// Checks the bytes of the file nev and writes their findings and the summary, as text or as
+// JSON Lines; returns the exit status.
+int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p, Nyelv nyelv)
 {
     std::size_t versenyzok = 0;
-    const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, h, versenyzok);
+    const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, p.hatarok, versenyzok);
     std::size_t megjegyzesek = 0;
     for (const Eszrevetel& e : lista) {
-        std::cout << Hely(nev, e) << (e.megjegyzes ? Megjegyzes(nyelv) : "") << Uzenet(e, nyelv)
-                  << '\n';
+        if (p.json) {
+            std::cout << JsonEszrevetel(nev, e, nyelv);
+        } else {
+            std::cout << Hely(nev, e) << (e.megjegyzes ? Megjegyzes(nyelv) : "") << Uzenet(e, nyelv)
+                      << '\n';
+        }
         megjegyzesek += e.megjegyzes ? 1 : 0;
     }
     const std::size_t szam = lista.size() - megjegyzesek;
-    std::cout << Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv) << '\n';
+    const std::string osszegzes = Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv);
+    if (p.json) {
+        std::cout << JsonOsszegzes(nev, versenyzok, szam, megjegyzesek, osszegzes);
+    } else {
+        std::cout << osszegzes << '\n';
+    }
     return szam == 0 ? rendben : eszrevetelek;
+}
+
+// A message with its line feed, as a JSON string's text: without it.
+std::string Sor(std::string s)
+{
+    if (!s.empty() && s.back() == '\n') {
+        s.pop_back();
+    }
+    return s;
 }
 
 // A file beside the missing file nev that may be the one meant: nev with ".txt" or ".csv" after
@@ -156,7 +177,7 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 
 // --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
 // copy; returns the exit status, that of the copy's findings. With nothing to mend, writes
-// nothing and checks p.fajl.
+// nothing and checks p.fajl. In JSON the findings of p.fajl come first.
 int Javit(const Parancs& p, Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
@@ -169,8 +190,10 @@ int Javit(const Parancs& p, Nyelv nyelv)
     std::vector<Javitas> javitasok;
     const std::string ki = Javitott(bajtok, p.hatarok, javitasok);
     if (javitasok.empty()) {
-        std::cout << Semmi(p.fajl, p.javitott, nyelv);
-        return Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv);
+        // Nothing to write: the file's own findings.
+        const std::string semmi = Semmi(p.fajl, p.javitott, nyelv);
+        std::cout << (p.json ? JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi)) : semmi);
+        return Ellenorzes(p.fajl, bajtok, p, nyelv);
     }
     const bool volt = static_cast<bool>(Megnyit(p.javitott));
     const Kiiras kiiras = EgeszbenIr(p.javitott, ki);
@@ -179,11 +202,22 @@ int Javit(const Parancs& p, Nyelv nyelv)
         std::cerr << Fajlhibaja(program, h, p.javitott, nyelv);
         return hiba;
     }
-    for (const Javitas& j : javitasok) {
-        std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv) << '\n';
+    if (p.json) {
+        Ellenorzes(p.fajl, bajtok, p, nyelv); // the file as it was, for the page to show
     }
-    std::cout << Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
-    return Ellenorzes(p.javitott, ki, p.hatarok, nyelv);
+    for (const Javitas& j : javitasok) {
+        if (p.json) {
+            std::cout << JsonJavitas(p.fajl, j, nyelv);
+        } else {
+            std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)
+                      << '\n';
+        }
+    }
+    const std::string megirva = Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
+    std::cout << (p.json
+                      ? JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt, Sor(megirva))
+                      : megirva);
+    return Ellenorzes(p.javitott, ki, p, nyelv);
 }
 
 // The whole run: returns the exit status.
@@ -203,8 +237,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     } else if (!p.javitott.empty()) {
         eredmeny = Javit(p, nyelv);
     } else {
-        eredmeny =
-            Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p.hatarok, nyelv) : hiba;
+        eredmeny = Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p, nyelv) : hiba;
     }
     return eredmeny;
 }

@@ -188,18 +188,23 @@ void Vesszoket(std::size_t eleje, std::size_t sor, Fajlrol& fajl, std::string& k
 // Appends the cells of the CSV line sor to ki, separated by spaces, when quotation marks stand
 // around some and every cell holds a mark or nothing: "8,2";"8,5" becomes 8,2 8,5, for the
 // other mendings to read. The cells are separated by semicolons where one stands outside the
-// quotation marks, else by commas. False, with ki as it was, for any other line.
+// quotation marks, else by blanks where one does, else by commas. False, with ki as it was, for
+// any other line.
 bool Idezojelek(std::string_view sor, std::string& ki)
 {
     if (sor.find('"') == std::string_view::npos) {
         return false;
     }
     bool benne = false;
-    char elvalaszto = ',';
+    bool pontosvesszo = false; // outside the quotation marks
+    bool ures = false;
     for (char c : sor) {
         benne = c == '"' ? !benne : benne;
-        elvalaszto = !benne && c == ';' ? ';' : elvalaszto;
+        pontosvesszo = pontosvesszo || (!benne && c == ';');
+        ures = ures || (!benne && Ures(c));
     }
+    // Blanks alone separate the cells where they stand between them, and no semicolon does.
+    const char elvalaszto = pontosvesszo ? ';' : ures ? ' ' : ',';
     std::string cellak;
     benne = false;
     for (std::size_t k = 0; k < sor.size(); k++) {

@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "inputoutput.h"
+#include "json.h"
 #include "kepernyo.h"
 #include "kiiras.h"
 #include "szovegek.h"
@@ -602,6 +603,12 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
     }
 }
 
+TEST(JsonSzoveg, EscapesWhatJsonCannotHoldAsItIs)
+{
+    EXPECT_EQ(JsonSzoveg("a \"b\" \\ c\td\x01\x1F \303\251"),
+              "\"a \\\"b\\\" \\\\ c\\td\\u0001\\u001f \303\251\"");
+}
+
 struct MendCase {
     const char* what;
     std::string bytes;
@@ -630,6 +637,8 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
         {"quoted cells with decimal commas", "\"8,2\";\"8,5\";\"9\"\n\"9\";\"9,5\";8\n",
          "8.2 8.5 9\n9 9.5 8\n", true},
         {"quoted cells with decimal points", "\"8.2\",\"8.5\",\"8\"\n", "8.2 8.5 8\n", true},
+        {"quoted cells among blanks keep their decimal commas", "9,1 9.5 \"9\"\n8 9 10\n",
+         "9.1 9.5 9\n8 9 10\n", true},
         {"a quoted name stays", "\"Kiss, Anna\" 8 9 7\n", "\"Kiss, Anna\" 8 9 7\n", false},
         {"a byte-order mark at the start of a later line", "8 9 10\n\357\273\2779 9 9\n",
          "8 9 10\n9 9 9\n", true},
