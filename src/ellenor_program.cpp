@@ -1,5 +1,6 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
 #include "ellenor.h"
+#include "ellenor_szovegek.h"
 #include "inputoutput.h"
 #include "json.h"
 #include "kiiras.h"

@@ -1,5 +1,6 @@
 #include "json.h"
 
+#include "ellenor_szovegek.h"
 #include "kepernyo.h"
 #include "szovegek.h"
 

@@ -1,4 +1,5 @@
 #include "ellenor.h"
+#include "ellenor_szovegek.h"
 
 #include "helpers.h"
 #include "inputoutput.h"
