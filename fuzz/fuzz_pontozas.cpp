@@ -8,6 +8,7 @@
 #include "helpers.h"
 #include "helyezes.h"
 #include "inputoutput.h"
+#include "json.h"
 #include "nevek.h"
 #include "szovegek.h"
 #include "todo.h"
@@ -171,12 +172,17 @@ void CheckChecker(const std::string& bytes)
     const std::vector<std::string> lines = Split(bytes, '\n');
     const std::size_t count =
         std::max<std::size_t>(1, lines.size() - (lines.back().empty() ? 1 : 0));
+    bool found = false; // a finding, not a note
     for (const Eszrevetel& e : findings) {
         Check(e.sor >= 1 && e.sor <= count, "a finding names a line that does not exist");
         Uzenet(e, Nyelv::angol); // every message is made, as the sanitizers watch
-        Uzenet(e, Nyelv::magyar);
+        const std::string record = JsonEszrevetel("t2.txt", e, Nyelv::magyar);
+        Check(std::none_of(record.begin(), record.end() - 1,
+                           [](char c) { return c >= 0 && c < 0x20; }),
+              "a JSON record holds a control character");
+        found = found || !e.megjegyzes;
     }
-    if (!findings.empty()) {
+    if (found) {
         return;
     }
     bool table = true;

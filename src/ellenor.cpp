@@ -95,10 +95,28 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
 }
 
 // The mark with a decimal comma at hol of sor, as the line holds it (9,1 or 1,180), for the
-// message to show and for the file's reading of its commas; empty where no comma stands there.
+// message to show and for the file's reading of its commas; for a no-break space between digit
+// groups, the mark without them; empty otherwise.
 std::string VesszosPont(std::string_view sor, std::size_t hol)
 {
-    if (MegallasFelismer(sor, hol) != Megallas::tizedesvesszo) {
+    const Megallas m = MegallasFelismer(sor, hol);
+    if (m == Megallas::ezres_szokoz) {
+        // The digits before it, and each group after a no-break space: 1 180 as 1180.
+        std::size_t eleje = hol;
+        while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+            eleje--;
+        }
+        std::string jegyek(sor.substr(eleje, hol - eleje));
+        for (std::size_t k = hol;
+             sor.substr(k, 2) == "\xC2\xA0" && k + 5 <= sor.size() &&
+             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                         sor.begin() + static_cast<std::ptrdiff_t>(k + 5), Szamjegy);
+             k += 5) {
+            jegyek += sor.substr(k + 2, 3);
+        }
+        return jegyek;
+    }
+    if (m != Megallas::tizedesvesszo) {
         return "";
     }
     std::size_t eleje = 0;

@@ -92,7 +92,7 @@ Szovegpar Sablon(Fajta f)
     case Fajta::osszegsor:
         return {"every mark is the {0} of its column in the lines above: a spreadsheet's {1} "
                 "row? The scorer counts it as a competitor: delete it",
-                "minden pontja a fölötte álló sorok oszlopának {0}: a táblázat {1} sora? A "
+                "minden bírói pontja a fölötte álló sorok oszlopának {0}: a táblázat {1} sora? A "
                 "program versenyzőnek veszi: törölje"};
     case Fajta::masszamu:
         return {"{0} marks, where most competitors have {1}: is a mark missing, or one too "
@@ -140,20 +140,22 @@ Szovegpar MegallasSzovege(Megallas m)
         return {"a decimal comma? Write a decimal point ({1}, not {0})",
                 "tizedesvessző? Tizedespontot írjon ({0} helyett {1})"};
     case Megallas::ezres:
-        return {"a thousands separator, as the file's other marks show? Write the mark without it "
-                "({2})",
-                "ezres tagolás, ahogy a fájl többi pontja mutatja? Írja a pontot tagolás nélkül "
-                "({2})"};
+        return {
+            "a thousands separator, as the file's other marks show? Write the mark without it "
+            "({2})",
+            "ezres tagolás, ahogy a fájl többi pontja mutatja? Írja a bírói pontot tagolás nélkül "
+            "({2})"};
     case Megallas::ketes_vesszo:
-        return {"a comma before three digits: a decimal comma ({1}) or a thousands separator "
-                "({2})? The file does not tell: write the mark as it is meant, without the comma",
-                "vessző három számjegy előtt: tizedesvessző ({1}) vagy ezres tagolás ({2})? A "
-                "fájlból nem dönthető el: írja a pontot úgy, ahogy érteni kell, vessző nélkül"};
+        return {
+            "a comma before three digits: a decimal comma ({1}) or a thousands separator "
+            "({2})? The file does not tell: write the mark as it is meant, without the comma",
+            "vessző három számjegy előtt: tizedesvessző ({1}) vagy ezres tagolás ({2})? A "
+            "fájlból nem dönthető el: írja a bírói pontot úgy, ahogy érteni kell, vessző nélkül"};
     case Megallas::ezres_szokoz:
         return {"a no-break space between digit groups, as a thousands separator? Write the mark "
-                "without it (1180, not 1 180)",
-                "nem törhető szóköz a számjegycsoportok között, ezres tagolásként? Írja a pontot "
-                "tagolás nélkül (1 180 helyett 1180)"};
+                "without it ({2})",
+                "nem törhető szóköz a számjegycsoportok között, ezres tagolásként? Írja a bírói "
+                "pontot tagolás nélkül ({2})"};
     case Megallas::pontosvesszo:
         return {"a semicolon between marks, as a CSV file has: separate the marks with spaces",
                 "pontosvessző a pontok között, ahogy a CSV-fájlokban: a pontokat szóközzel "
@@ -325,7 +327,7 @@ std::string MaxJavaslat(const std::string& felso, bool magyar)
         return "";
     }
     return magyar ? "; a --max " + felso + " kapcsolóval az ellenőrző minden " + felso +
-                        " fölötti pontot jelez"
+                        " fölötti bírói pontot jelez"
                   : "; --max " + felso + " reports every mark above " + felso;
 }
 
