@@ -425,7 +425,7 @@ TEST(Ellenoriz, NamesEachMistakeAtItsLineInGeneratedContests)
         std::string& line = lines[k];
         const std::size_t mark = line.find('.', d.Below(line.size() / 2)); // a mark's point
         std::size_t expected = k + 1;                                      // its line, from 1
-        const int mistake = static_cast<int>(d.Below(7));
+        const int mistake = static_cast<int>(d.Below(10));
         switch (mistake) {
         case 0: // a decimal comma
             line[mark] = ',';
@@ -446,6 +446,17 @@ TEST(Ellenoriz, NamesEachMistakeAtItsLineInGeneratedContests)
         case 5: // a row pasted twice
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(k), line);
             expected = k + 2;
+            break;
+        case 6: // a word for no score after the marks
+            line += " DNF";
+            break;
+        case 7: // a carriage return alone joins the line to the one before
+            lines[k - 1] += "\r" + line;
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+            expected = k;
+            break;
+        case 8: // a byte-order mark where two files were joined
+            line.insert(0, "\357\273\277");
             break;
         default: // a spreadsheet's sum row
             std::vector<int> sums;
