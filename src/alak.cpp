@@ -128,6 +128,9 @@ bool VesszosCsv(std::string_view sor)
 
 bool Utf32(std::string_view b)
 {
+    if (b.find('\0') == std::string_view::npos) {
+        return false; // as nearly every file: no unit to count
+    }
     if (b.size() >= 4 && (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
                           b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))) {
         return true;

@@ -278,7 +278,7 @@ void KetpontosFajl(const Tabla& t, std::vector<Eszrevetel>& ki)
 {
     std::size_t legtobb = 0;
     for (const Sor& s : t.sorok) {
-        legtobb = s.versenyzo >= 0 ? std::max(legtobb, s.db) : legtobb;
+        legtobb = s.tablaban ? std::max(legtobb, s.db) : legtobb;
     }
     const auto kevesek = std::count_if(ki.begin(), ki.end(), [](const Eszrevetel& e) {
         return e.fajta == Fajta::kevespont && e.versenyzo >= 0;
@@ -382,11 +382,11 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     std::vector<std::size_t> nevesek; // the lines that start with a name
     std::vector<float> pontok;
     std::vector<Szakasz> helyek;
-    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, long versenyzo) {
+    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, bool tablaban) {
         Sor s;
         s.szoveg = szoveg;
         s.sor = sor;
-        s.versenyzo = versenyzo;
+        s.tablaban = tablaban;
         const std::size_t megall = Sorbontas(szoveg, pontok, &helyek);
         s.elso = t.pontok.size();
         s.db = pontok.size();
@@ -395,10 +395,8 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
         t.sorok.push_back(s);
     };
     Sorolvaso be(bajtok);
-    const bool uressel = TablatOlvas(be, [&](std::string_view szoveg) {
-        const std::size_t i = t.sorok.size();
-        sort_olvas(szoveg, i + 1, static_cast<long>(i));
-    });
+    const bool uressel = TablatOlvas(
+        be, [&](std::string_view szoveg) { sort_olvas(szoveg, t.sorok.size() + 1, true); });
     versenyzok = t.sorok.size();
     const std::size_t vegsor = versenyzok + 1; // the empty line that ends the table, if any
     std::size_t utana = 0;                     // how many lines follow it
@@ -406,7 +404,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     // The lines after it are checked too, as --fix makes the scorer read them.
     for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg);) {
         if (!Csupaures(szoveg)) {
-            sort_olvas(szoveg, vegsor + 1 + utana, -1);
+            sort_olvas(szoveg, vegsor + 1 + utana, false);
             tartalmas++;
         }
         utana++;

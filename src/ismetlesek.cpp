@@ -173,24 +173,29 @@ int Szukseges(std::int64_t d)
     return tizedes;
 }
 
-// Whether line s holds, in every column, the sum (atlag false) or the mean of the lines of t
-// from 0 up to vege that have as many marks, to the decimals each of its marks shows. A mean
+// What a line is of the lines above it.
+enum class Osszegzo { semmi, osszeg, atlag };
+
+// What line s holds, in every column, of the lines of t from 0 up to vege that have as many
+// marks: their sum or their mean, to the decimals each of its marks shows; or neither. A mean
 // must show more decimals somewhere than the marks above need, as a spreadsheet's does (8.30
-// among marks of tenths): a competitor's marks can match coarse means by chance.
-bool Osszegzi(const Tabla& t, const Sor& s, std::size_t vege, bool atlag)
+// among marks of tenths): a competitor can match coarse means by chance.
+Osszegzo Osszegzi(const Tabla& t, const Sor& s, std::size_t vege)
 {
-    const std::vector<Szakasz> helyek = Helyek(s);
-    bool finomabb = !atlag;
-    for (std::size_t j = 0; j < s.db; j++) {
+    std::vector<Szakasz> helyek; // read once the first column fits
+    bool osszeg_lehet = true;
+    bool atlag_lehet = true;
+    bool finomabb = false;
+    for (std::size_t j = 0; j < s.db && (osszeg_lehet || atlag_lehet); j++) {
         std::int64_t osszeg = 0;
         std::int64_t db = 0;
         int fenti = 0; // the decimals that the marks above need
         for (std::size_t i = 0; i < vege; i++) {
             const Sor& f = t.sorok[i];
             std::int64_t d = 0;
-            if (f.db == s.db && f.versenyzo >= 0) {
+            if (f.db == s.db && f.tablaban) {
                 if (!RovidTizedes(t.Pont(f, j), d)) {
-                    return false;
+                    return Osszegzo::semmi;
                 }
                 osszeg += d;
                 db++;
@@ -198,15 +203,24 @@ bool Osszegzi(const Tabla& t, const Sor& s, std::size_t vege, bool atlag)
             }
         }
         std::int64_t x = 0;
+        if (db < 3 || !RovidTizedes(t.Pont(s, j), x)) {
+            return Osszegzo::semmi;
+        }
+        if (helyek.empty()) {
+            helyek = Helyek(s);
+        }
         const int tizedes =
             Tizedesjegyek(s.szoveg.substr(helyek[j].eleje, helyek[j].vege - helyek[j].eleje));
-        if (db < 3 || tizedes < 0 || tizedes > legtobb_tizedes || !RovidTizedes(t.Pont(s, j), x) ||
-            !Kerekitve(x, tizedes, osszeg, atlag ? db : 1)) {
-            return false;
+        if (tizedes < 0 || tizedes > legtobb_tizedes) {
+            return Osszegzo::semmi;
         }
+        osszeg_lehet = osszeg_lehet && Kerekitve(x, tizedes, osszeg, 1);
+        atlag_lehet = atlag_lehet && Kerekitve(x, tizedes, osszeg, db);
         finomabb = finomabb || tizedes > fenti;
     }
-    return finomabb;
+    return osszeg_lehet              ? Osszegzo::osszeg
+           : atlag_lehet && finomabb ? Osszegzo::atlag
+                                     : Osszegzo::semmi;
 }
 
 // How many lines a table may have for its last to be weighed as their sum: marks below 2^20
@@ -214,33 +228,46 @@ bool Osszegzi(const Tabla& t, const Sor& s, std::size_t vege, bool atlag)
 constexpr std::size_t legtobb_sor = std::size_t{1} << 22;
 static_assert(meretbitek + 20 + 22 < 63, "a column's sum of millionths fits 64 bits");
 
+// The lines that may be a spreadsheet's sum or average row: the last two lines of the table with
+// three marks or more that no finding explains, the last one in utolso; none as t.sorok.size().
+void Jeloltek(const Tabla& t, std::size_t& utolso_elotti, std::size_t& utolso)
+{
+    utolso_elotti = utolso = t.sorok.size();
+    for (std::size_t i = t.sorok.size(); i-- > 0 && utolso_elotti == t.sorok.size();) {
+        const Sor& s = t.sorok[i];
+        if (s.tablaban && !s.jelzett && s.db >= 3) {
+            (utolso == t.sorok.size() ? utolso : utolso_elotti) = i;
+        }
+    }
+}
+
 // A spreadsheet's sum or average row: the last line, or the last two, each the sum or the mean
 // of the lines above them.
 void Osszegsorok(Tabla& t, std::vector<Eszrevetel>& ki)
 {
-    std::vector<std::size_t> tabla; // the lines the scorer reads, with three marks or more
-    for (std::size_t i = 0; i < t.sorok.size(); i++) {
-        if (t.sorok[i].versenyzo >= 0 && !t.sorok[i].jelzett && t.sorok[i].db >= 3) {
-            tabla.push_back(i);
-        }
-    }
-    if (tabla.size() > legtobb_sor) {
+    std::size_t elotti = 0;
+    std::size_t utolso = 0;
+    Jeloltek(t, elotti, utolso);
+    if (elotti == t.sorok.size() || utolso > legtobb_sor) {
         return;
     }
-    for (std::size_t utolsok = 1; utolsok <= 2 && utolsok < tabla.size(); utolsok++) {
-        const std::size_t vege = tabla[tabla.size() - utolsok]; // the lines above the last ones
-        std::vector<std::pair<std::size_t, bool>> talalt;       // line, and whether a mean
-        for (std::size_t k = tabla.size() - utolsok; k < tabla.size(); k++) {
-            const Sor& s = t.sorok[tabla[k]];
-            const bool osszeg = Osszegzi(t, s, vege, false);
-            if (!osszeg && !Osszegzi(t, s, vege, true)) {
+    // The last line as the sum or mean of all lines above it; else both last lines as those of
+    // the lines above them both.
+    const std::pair<std::size_t, std::vector<std::size_t>> probak[] = {{utolso, {utolso}},
+                                                                       {elotti, {elotti, utolso}}};
+    for (const auto& [vege, sorok] : probak) {
+        std::vector<std::pair<std::size_t, Osszegzo>> talalt;
+        for (std::size_t i : sorok) {
+            const Osszegzo o = Osszegzi(t, t.sorok[i], vege);
+            if (o == Osszegzo::semmi) {
                 break;
             }
-            talalt.emplace_back(tabla[k], !osszeg);
+            talalt.emplace_back(i, o);
         }
-        if (talalt.size() == utolsok) {
-            for (const auto& [i, atlag] : talalt) {
-                ki.push_back(Uj(t.sorok[i], 0, Fajta::osszegsor, {atlag ? "atlag" : "osszeg"}));
+        if (talalt.size() == sorok.size()) {
+            for (const auto& [i, o] : talalt) {
+                const char* mi = o == Osszegzo::atlag ? "atlag" : "osszeg";
+                ki.push_back(Uj(t.sorok[i], 0, Fajta::osszegsor, {mi}));
                 t.sorok[i].jelzett = true;
             }
             return;

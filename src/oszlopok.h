@@ -11,23 +11,26 @@
 #include <utility>
 #include <vector>
 
-// One line of the file as the scorer reads it: its number in the file (from 1), the number the
-// scorer gives its competitor (-1 after the empty line that ends the table, where the scorer
-// reads nothing), and where its marks stand in the table's list of all marks, from elso on.
+// One line of the file as the scorer reads it: its number in the file (from 1), whether it is
+// in the table (not after the empty line that ends it, where the scorer reads nothing), and
+// where its marks stand in the table's list of all marks, from elso on.
 struct Sor {
     std::string_view szoveg;
     std::size_t sor = 0;
-    long versenyzo = -1;
     std::size_t elso = 0;
     std::size_t db = 0;
+    bool tablaban = true;
     bool jelzett = false; // a finding explains the line already
+
+    // The number the scorer gives the line's competitor, from 0; -1 after the table.
+    long Versenyzo() const { return tablaban ? static_cast<long>(sor) - 1 : -1; }
 };
 
 // A finding on the line s, from its parts in the order of Eszrevetel.
 inline Eszrevetel Uj(const Sor& s, std::size_t oszlop, Fajta f, std::vector<std::string> adatok,
                      Megallas megallas = Megallas::egyeb)
 {
-    return Uj(s.sor, oszlop, f, s.versenyzo, std::move(adatok), megallas);
+    return Uj(s.sor, oszlop, f, s.Versenyzo(), std::move(adatok), megallas);
 }
 
 struct Tabla {

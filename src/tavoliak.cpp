@@ -73,12 +73,19 @@ struct Szamitott {
     }
 };
 
+// How many marks a line may have for sorting them to be the quicker way to their median.
+constexpr std::size_t kis_sor = 16;
+
 // Twice the median of the marks m, in millionths, which stay whole so; m must not be empty, and
 // is reordered.
 std::int64_t KetszerMedian(std::vector<float>& m)
 {
     const std::size_t k = m.size() / 2;
-    std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
+    if (m.size() <= kis_sor) {
+        std::sort(m.begin(), m.end()); // quicker than selecting, on the few marks of a line
+    } else {
+        std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
+    }
     const std::int64_t felso = Milliomodok(m[k]);
     if (m.size() % 2 == 1) {
         return 2 * felso;
@@ -113,14 +120,17 @@ std::int64_t KetszerSzoras(const Tabla& t, const Szamitott& szamit, std::vector<
     return static_cast<std::int64_t>(*q3);
 }
 
-// All counted marks of the table; sor is room for a line.
-std::vector<float> Mind(const Tabla& t, const Szamitott& szamit, std::vector<float>& sor)
+// All counted marks of the table.
+std::vector<float> Mind(const Tabla& t, const Szamitott& szamit)
 {
     std::vector<float> mind;
     mind.reserve(t.pontok.size());
     for (const Sor& s : t.sorok) {
-        szamit.Sora(s, sor);
-        mind.insert(mind.end(), sor.begin(), sor.end());
+        for (std::size_t j = 0; j < s.db; j++) {
+            if (szamit(s, j)) {
+                mind.push_back(t.Pont(s, j));
+            }
+        }
     }
     return mind;
 }
@@ -215,30 +225,30 @@ void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
 {
     const bool hatarok = h.van_also || h.van_felso;
     const Szamitott szamit{t, rajt, osszegoszlop};
-    std::vector<float> sor; // room for one line's counted marks
-    std::int64_t fent = 0;  // four times the upper fence
+    std::vector<float> sor;      // room for one line's counted marks
+    std::int64_t fajlkozep = -1; // twice the median of all counted marks
     std::int64_t szoras = 0;
-    bool kerites = false;
     if (!hatarok) {
-        // One list of all counted marks serves the fence, then holds the distances from the
+        // One list of all counted marks serves the median, then holds the distances from the
         // lines' medians.
-        std::vector<float> mind = Mind(t, szamit, sor);
+        std::vector<float> mind = Mind(t, szamit);
         if (mind.size() < tukeyminimum) {
             return;
         }
-        kerites = Kerites(mind, fent);
+        fajlkozep = KetszerMedian(mind);
         szoras = KetszerSzoras(t, szamit, mind, sor);
     }
-    // Twice the median of all counted marks, worked out only for a line beyond the upper fence,
-    // which is rare.
-    std::int64_t fajlkozep = -1;
-    const auto Fajlkozep = [&] {
-        if (fajlkozep < 0) {
-            std::vector<float> masik;
-            std::vector<float> mind = Mind(t, szamit, masik);
-            fajlkozep = KetszerMedian(mind);
+    // Four times the upper fence, worked out only for a line whose median is sor_szorzo times the
+    // file's, which is rare; -1 where most marks are equal and leave no spread to measure by.
+    std::int64_t fent = 0;
+    bool kerites_kesz = false;
+    const auto Fent = [&] {
+        if (!kerites_kesz) {
+            std::vector<float> mind = Mind(t, szamit);
+            fent = Kerites(mind, fent) ? fent : -1;
+            kerites_kesz = true;
         }
-        return fajlkozep;
+        return fent;
     };
     std::int64_t legnagyobb = 0;      // the largest mark not reported, for --max to take
     std::vector<std::size_t> magasak; // the findings of marks too high, which suggest --max
@@ -247,10 +257,9 @@ void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
         szamit.Sora(s, sor);
         const std::int64_t kozep = sor.size() >= 3 ? KetszerMedian(sor) : 0;
         // A whole line beyond the upper fence, its median sor_szorzo times the file's or more.
-        const bool egesz_sor = kerites && sor.size() >= 3 &&
-                               std::all_of(sor.begin(), sor.end(),
-                                           [&](float x) { return 4 * Milliomodok(x) > fent; }) &&
-                               Fajlkozep() > 0 && kozep >= sor_szorzo * Fajlkozep();
+        const bool egesz_sor =
+            sor.size() >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0 &&
+            std::all_of(sor.begin(), sor.end(), [&](float x) { return 4 * Milliomodok(x) > fent; });
         Tavolisor tavoli{s, {}};
         std::string pontjai; // the marks of a whole line far from the others
         std::size_t elso = s.db;
@@ -286,7 +295,7 @@ void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
             magasak.push_back(ki.size());
             ki.push_back(tavoli.Uj(elso, Fajta::tavoli,
                                    {Rovidit(pontjai, mutatott_pontok), Tizedesen(kozep / 2),
-                                    Tizedesen(Fajlkozep() / 2)}));
+                                    Tizedesen(fajlkozep / 2)}));
         }
     }
     const std::string felso = KerekFelso(legnagyobb);
