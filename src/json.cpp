@@ -160,7 +160,8 @@ std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, Nyelv n
            ",\"kind\":\"" + Neve(e.fajta) +
            "\",\"reason\":" + (ok ? "\"" + std::string(Neve(e.megallas)) + "\"" : "null") +
            ",\"severity\":\"" + (e.megjegyzes ? "note" : "finding") +
-           "\",\"message\":" + JsonSzoveg(Uzenet(e, nyelv)) +
+           "\",\"where\":" + JsonSzoveg(Hol(e, nyelv)) +
+           ",\"message\":" + JsonSzoveg(Lenyeg(e, nyelv)) +
            ",\"fix\":" + (e.javithato ? "true" : "false") + "}\n";
 }
 

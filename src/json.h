@@ -11,9 +11,10 @@
 // s as a JSON string, quotes included; s must be valid UTF-8, as Lathato makes any text.
 std::string JsonSzoveg(std::string_view s);
 
-// One finding or note of the file fajl, with its message in nyelv, and its line feed:
+// One finding or note of the file fajl, with its words in nyelv, and its line feed:
 // {"file", "line", "column" (0 for the whole line), "competitor" (null for none), "kind",
-// "reason" (why the marks end, or null), "severity" ("finding" or "note"), "message", "fix"}.
+// "reason" (why the marks end, or null), "severity" ("finding" or "note"), "where" (Hol),
+// "message" (Lenyeg: no place, no --fix), "fix" (whether --fix mends it)}.
 std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, Nyelv nyelv);
 
 // One mending of --fix in the file fajl: {"file", "line", "kind", "severity": "mending",

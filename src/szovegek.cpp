@@ -268,41 +268,6 @@ const char* Kepzo(unsigned long long n)
     return n % 1000000000 != 0 ? "s" : "os"; // millió, milliárd
 }
 
-// What a finding's message starts with: the line as organisers count it, from 1, and the
-// competitor's number as the scorer prints it, from 0; the line alone where the scorer gives it
-// no number, saying so after the end of the table; nothing for a finding about the whole file.
-std::string Bevezeto(const Eszrevetel& e, bool magyar)
-{
-    const std::string sor = std::to_string(e.sor);
-    if (e.versenyzo >= 0) {
-        const std::string v = std::to_string(e.versenyzo);
-        return magyar ? sor + ". sor (" + Nevelo(v) + " " + v + "-" +
-                            Kepzo(static_cast<unsigned long long>(e.versenyzo)) +
-                            " sorszámú versenyző): "
-                      : "line " + sor + " (competitor " + v + "): ";
-    }
-    switch (e.fajta) {
-    case Fajta::ures:
-    case Fajta::utf16:
-    case Fajta::utf32:
-    case Fajta::csakcr:
-    case Fajta::ketpontos:
-    case Fajta::rajtszam:
-    case Fajta::osszeg:
-        return "";
-    default:
-        break;
-    }
-    if (e.olvasatlan) {
-        return magyar ? sor + ". sor (az üres sor után: a program csak annak javítása után "
-                              "olvassa be): "
-                      : "line " + sor +
-                            " (after the empty line: the scorer reads it only once "
-                            "that is mended): ";
-    }
-    return magyar ? sor + ". sor: " : "line " + sor + ": ";
-}
-
 // What --fix does about a finding that it mends.
 Szovegpar Javitasa(Fajta f)
 {
@@ -349,7 +314,7 @@ std::string Tartomany(const std::string& also, const std::string& felso, bool ma
 
 } // namespace
 
-std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
+std::string Lenyeg(const Eszrevetel& e, Nyelv nyelv)
 {
     const Szovegpar sablon = Sablon(e.fajta);
     const bool magyar = nyelv == Nyelv::magyar;
@@ -400,11 +365,49 @@ std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
     default:
         break;
     }
-    std::string szoveg =
-        Bevezeto(e, magyar) + Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
+    return Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
+}
+
+std::string Hol(const Eszrevetel& e, Nyelv nyelv)
+{
+    const bool magyar = nyelv == Nyelv::magyar;
+    const std::string sor = std::to_string(e.sor);
+    if (e.versenyzo >= 0) {
+        const std::string v = std::to_string(e.versenyzo);
+        return magyar ? sor + ". sor (" + Nevelo(v) + " " + v + "-" +
+                            Kepzo(static_cast<unsigned long long>(e.versenyzo)) +
+                            " sorszámú versenyző)"
+                      : "line " + sor + " (competitor " + v + ")";
+    }
+    switch (e.fajta) {
+    case Fajta::ures:
+    case Fajta::utf16:
+    case Fajta::utf32:
+    case Fajta::csakcr:
+    case Fajta::ketpontos:
+    case Fajta::rajtszam:
+    case Fajta::osszeg:
+        return "";
+    default:
+        break;
+    }
+    if (e.olvasatlan) {
+        return magyar ? sor + ". sor (az üres sor után: a program csak annak javítása után "
+                              "olvassa be)"
+                      : "line " + sor +
+                            " (after the empty line: the scorer reads it only once "
+                            "that is mended)";
+    }
+    return magyar ? sor + ". sor" : "line " + sor;
+}
+
+std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
+{
+    const std::string hol = Hol(e, nyelv);
+    std::string szoveg = (hol.empty() ? "" : hol + ": ") + Lenyeg(e, nyelv);
     if (e.javithato) {
         const Szovegpar javitas = Javitasa(e.fajta);
-        szoveg += magyar ? javitas.magyar : javitas.angol;
+        szoveg += nyelv == Nyelv::magyar ? javitas.magyar : javitas.angol;
     }
     return szoveg;
 }

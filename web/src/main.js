@@ -82,7 +82,7 @@ function receive(message) {
     } else if (message.kind === 'scored') {
         showOutput(message.scorer);
     } else if (message.kind === 'checked') {
-        showFindings(message.findings, message.mended);
+        showFindings(message.checker);
         busy = false;
         $('haladas').hidden = true;
         $('kimenet').setAttribute('data-kesz', '');
@@ -229,34 +229,40 @@ function showLines(extra = []) {
     });
 }
 
-function showFindings(findings, mendedRun) {
-    const list = $('hibak');
-    list.replaceChildren();
-    const lines = text(findings.stdout).split('\n').filter((l) => l !== '');
-    const found = [];
-    for (const line of lines) {
-        const match = /^t2\.txt:(\d+):(?:(\d+):)? (.*)$/.exec(line);
-        if (!match) {
-            $('osszegzes').textContent = line.replace(/^t2\.txt: /, '');
-            continue;
-        }
-        const item = document.createElement('li');
-        item.dataset.sor = match[1];
-        const link = document.createElement('a');
-        link.href = `#sor-${match[1]}`;
-        link.textContent = t('line', match[1]);
-        item.append(link, ` ${match[3]}`);
-        list.append(item);
-        found.push(Number(match[1]));
-    }
-    showLines(found);
-    const fixed = mendedRun.files['fixed.txt'];
-    mended = fixed && !same(fixed, bytes) ? fixed : null;
-    $('javitott').hidden = mended === null;
+// The checker's records (JSON Lines, --json --fix): the findings and notes of t2.txt, its
+// summary, and whether a mended copy was written. Each record is one line whatever bytes the
+// file holds, as JSON escapes every line end within a message.
+function records(stdout) {
+    const all = stdout
+        .split('\n')
+        .filter((line) => line !== '')
+        .map((line) => JSON.parse(line));
+    const own = all.filter((r) => r.file === 't2.txt');
+    return {
+        findings: own.filter((r) => r.severity === 'finding' || r.severity === 'note'),
+        summary: own.find((r) => r.severity === 'summary'),
+        written: all.some((r) => r.severity === 'fix' && r.written),
+    };
 }
 
-function same(a, b) {
-    return a.length === b.length && a.every((x, k) => x === b[k]);
+function showFindings(checker) {
+    const list = $('hibak');
+    list.replaceChildren();
+    const { findings, summary, written } = records(text(checker.stdout));
+    $('osszegzes').textContent = summary ? summary.message.replace(/^t2\.txt: /, '') : '';
+    for (const finding of findings) {
+        const item = document.createElement('li');
+        item.dataset.sor = String(finding.line);
+        const link = document.createElement('a');
+        link.href = `#sor-${finding.line}`;
+        link.textContent = finding.where || t('line', finding.line);
+        const words = finding.severity === 'note' ? ` ${t('note')} ` : ' ';
+        item.append(link, `:${words}${finding.message}${finding.fix ? t('fixes') : ''}`);
+        list.append(item);
+    }
+    showLines(findings.map((f) => f.line));
+    mended = written ? checker.files['fixed.txt'] : null;
+    $('javitott').hidden = mended === null;
 }
 
 function download(name, data) {

@@ -41,7 +41,9 @@ function joined(parts) {
 
 // Handles one message of the page: the module's bytes first, then runs. A run of kind
 // 'score' runs the scorer and then the checker, one of kind 'check' (after the language changed)
-// the checker alone, in the language asked for. Each result goes to post.
+// the checker alone, in the language asked for. The checker runs once: with --json and --fix it
+// writes the file's findings as records and the mended copy, if it mends anything. Each result
+// goes to post.
 export async function handle(data, post) {
     const { kind, bytes, language } = data;
     if (kind === 'modules') {
@@ -53,7 +55,6 @@ export async function handle(data, post) {
         post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
     }
     const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
-    const mended = await run('pontozas-ellenor', bytes, ['--fix', 'fixed.txt'], env);
-    const findings = await run('pontozas-ellenor', bytes, [], env);
-    post({ kind: 'checked', mended, findings });
+    const checker = await run('pontozas-ellenor', bytes, ['--json', '--fix', 'fixed.txt'], env);
+    post({ kind: 'checked', checker });
 }

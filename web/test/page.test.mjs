@@ -139,6 +139,13 @@ await check('the checker: findings by line, linked, and the mended file', async 
     for (const [, target] of findings) {
         assert.ok(await tab.$(target), `no line ${target}`);
     }
+    // The page names its own actions, not the checker's options.
+    const words = await tab.$$eval('#hibak li', (items) => items.map((li) => li.textContent));
+    assert.deepEqual(
+        words.filter((w) => w.includes('--fix')),
+        [],
+    );
+    assert.ok(words.some((w) => w.includes('the mended file (download it below)')));
     assert.equal(await tab.$eval('#javitott', (b) => b.hidden), false);
     assert.deepEqual(outside, []);
 });
