@@ -1,43 +1,62 @@
-// Tests the page in headless Chromium, opened from disk as a user opens it: every end-to-end case
-// of the scorer whose t2.txt is a plain file gives its expected standard output in #kimenet; the
-// example's table, places and struck marks; the checker's findings on the mistakes file; both
-// languages; the download; and that the page asks for nothing outside itself. It writes a
-// screenshot of the example's results beside the build.
+// Tests the page in a headless browser, Debian's Chromium or Firefox ESR, opened from disk as a
+// user opens it: every end-to-end case of the scorer whose t2.txt is a plain file gives its
+// expected standard output in #kimenet; the example's table, places and struck marks; the
+// checker's findings on the mistakes file; both languages; the download; and that the page asks
+// for nothing outside itself. In Chromium it writes a screenshot of the example's results beside
+// the build.
 //
-// Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [CHROMIUM]
-// NODE_MODULES is the folder where npm installed web/'s packages. Exits 77, skipped, without
-// Chromium.
+// Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [BROWSER]
+// NODE_MODULES is the folder where npm installed web/'s packages; BROWSER the path of chromium or
+// firefox-esr. Exits 77, skipped, without it.
 import assert from 'node:assert/strict';
 import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { basename, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 
-const [modules, page, e2e, out, chromium] = process.argv.slice(2);
+const [modules, page, e2e, out, executable] = process.argv.slice(2);
 const puppeteer = createRequire(join(modules, 'index.js'))('puppeteer-core');
-if (!chromium || !existsSync(chromium)) {
-    console.log('skipped: no chromium (Debian package chromium)');
+if (!executable || !existsSync(executable)) {
+    console.log('skipped: no browser (Debian package chromium or firefox-esr)');
     process.exit(77);
 }
+const firefox = basename(executable).includes('firefox');
 const url = pathToFileURL(page).href;
-const profile = mkdtempSync(join(tmpdir(), 'pontozas-chromium-'));
+const profile = mkdtempSync(join(tmpdir(), 'pontozas-browser-'));
 const downloads = mkdtempSync(join(tmpdir(), 'pontozas-downloads-'));
-const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    args: [
-        '--disable-gpu',
-        '--disable-quic',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-        // Chromium refuses to start as root inside its sandbox; users are not root.
-        ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-});
+const browser = await puppeteer.launch(
+    firefox
+        ? {
+              browser: 'firefox',
+              executablePath: executable,
+              headless: true,
+              userDataDir: profile,
+              // Downloads go to the folder without asking, as Chromium's are told to below.
+              extraPrefsFirefox: {
+                  'browser.download.dir': downloads,
+                  'browser.download.folderList': 2,
+                  'browser.download.useDownloadDir': true,
+                  'browser.download.always_ask_before_handling_new_types': false,
+                  'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
+              },
+          }
+        : {
+              executablePath: executable,
+              headless: true,
+              userDataDir: profile,
+              args: [
+                  '--disable-gpu',
+                  '--disable-quic',
+                  '--no-first-run',
+                  '--disable-background-networking',
+                  '--disable-component-update',
+                  '--disable-sync',
+                  // Chromium refuses to start as root inside its sandbox; users are not root.
+                  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+              ],
+          },
+);
 let failures = 0;
 
 async function check(what, test) {
@@ -71,6 +90,8 @@ async function open(language = 'en') {
 // Scores the file's bytes as a user who chose it; returns the page when the run has finished.
 async function score(tab, file) {
     const input = await tab.$('#fajl');
+    // Firefox fires no change for a file of the same name and size as the one chosen before.
+    await input.evaluate((element) => (element.value = ''));
     await input.uploadFile(file);
     await tab.waitForSelector('#kimenet[data-kesz]', { timeout: 120000 });
 }
@@ -89,7 +110,9 @@ await check('every end-to-end case gives its standard output', async () => {
             continue; // a directory, a symbolic link, or made or changed at test time
         }
         await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
-        await score(tab, file);
+        await score(tab, file).catch((error) => {
+            throw new Error(`${name}: ${error.message}`);
+        });
         assert.equal(await text(tab, '#kimenet'), readFileSync(join(dir, 'stdout'), 'utf8'), name);
         tried++;
     }
@@ -118,9 +141,11 @@ await check('the example: table, places, struck marks, winners, chart', async ()
     assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
     assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
-    await tab.setViewport({ width: 900, height: 900 });
-    await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
-    await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
+    if (!firefox) {
+        await tab.setViewport({ width: 900, height: 900 });
+        await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
+        await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
+    }
     assert.deepEqual(outside, []);
 });
 
@@ -179,8 +204,10 @@ await check('a long file: the first 2,000 rows in the table, the whole output fo
 
 await check('the output downloads as eredmeny.txt', async () => {
     const { tab } = await open();
-    const session = await tab.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    if (!firefox) {
+        const session = await tab.createCDPSession();
+        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    }
     await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
     await tab.click('#letolt');
     const saved = join(downloads, 'eredmeny.txt');
