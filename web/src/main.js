@@ -9,6 +9,8 @@ const MOST_BARS = 50; // competitors the chart shows, the best placed
 
 let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
 let bytes = null; // the mark file of the last run
+let chosen = null; // the file chosen or dropped last, { name, bytes }, until marks are pasted
+let scored = null; // the scorer's run on the last file, shown again in a new language
 let output = ''; // the scorer's standard output of the last run
 let mended = null; // the checker's mended copy, when it mended something
 let worker = null;
@@ -63,7 +65,8 @@ function start() {
     send(modules);
 }
 
-function score(data) {
+// Scores data, the bytes of the file name or, without a name, the pasted marks.
+function score(data, name) {
     if (busy) {
         return;
     }
@@ -71,8 +74,16 @@ function score(data) {
     bytes = data;
     $('kimenet').removeAttribute('data-kesz');
     $('haladas').hidden = false;
-    status(t('running'));
+    status(name ? t('runningfile', name) : t('runningpaste'));
     send({ kind: 'score', bytes, language });
+}
+
+// The run ended: the page is ready for the next file.
+function finished(words) {
+    busy = false;
+    $('haladas').hidden = true;
+    $('kimenet').setAttribute('data-kesz', '');
+    status(words);
 }
 
 function receive(message) {
@@ -80,14 +91,15 @@ function receive(message) {
         status(t('ready'));
         $('futtat').disabled = false;
     } else if (message.kind === 'scored') {
-        showOutput(message.scorer);
+        scored = message.scorer;
+        showOutput(scored);
     } else if (message.kind === 'checked') {
         showFindings(message.checker);
-        busy = false;
-        $('haladas').hidden = true;
-        $('kimenet').setAttribute('data-kesz', '');
-        status(t('done'));
+        finished(t('done'));
         $('eredmenyek-cim').focus();
+    } else if (message.kind === 'failed') {
+        // A program ran out of memory or trapped: the page stays ready for another file.
+        finished(t('toolarge'));
     }
 }
 
@@ -142,9 +154,14 @@ function struck(marks) {
     if (marks.length < 3) {
         return new Set();
     }
+    // A loop, not Math.min(...values): a row may hold more marks than a call takes arguments.
     const values = marks.map(Number);
-    const low = values.indexOf(Math.min(...values));
-    let high = values.indexOf(Math.max(...values));
+    let low = 0;
+    let high = 0;
+    values.forEach((x, k) => {
+        low = x < values[low] ? k : low;
+        high = x > values[high] ? k : high;
+    });
     if (high === low) {
         high = low === 0 ? 1 : 0;
     }
@@ -203,7 +220,7 @@ function chart(rows, winning) {
         const label = document.createElementNS(ns, 'text');
         label.setAttribute('x', '0');
         label.setAttribute('y', String(k * height + 16));
-        label.textContent = `${row.number}.`;
+        label.textContent = t('line', row.number + 1);
         const value = document.createElementNS(ns, 'text');
         value.setAttribute('x', '330');
         value.setAttribute('y', String(k * height + 16));
@@ -275,33 +292,46 @@ function download(name, data) {
 }
 
 function wire() {
-    $('fajl').addEventListener('change', async () => {
-        const file = $('fajl').files[0];
+    // A file chosen or dropped is scored at once, and again by the button until marks are
+    // pasted or typed in the box, which the button then scores.
+    const take = async (file) => {
         if (file) {
-            score(new Uint8Array(await file.arrayBuffer()));
+            chosen = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+            score(chosen.bytes, chosen.name);
         }
+    };
+    $('fajl').addEventListener('change', () => take($('fajl').files[0]));
+    $('szoveg').addEventListener('input', () => {
+        chosen = null;
     });
+    // A file dropped anywhere on the page is taken, never opened by the browser in its place.
     const zone = $('bemenet');
-    zone.addEventListener('dragover', (event) => {
+    document.addEventListener('dragover', (event) => {
         event.preventDefault();
         zone.classList.add('huzas');
     });
-    zone.addEventListener('dragleave', () => zone.classList.remove('huzas'));
-    zone.addEventListener('drop', async (event) => {
-        event.preventDefault();
-        zone.classList.remove('huzas');
-        const file = event.dataTransfer.files[0];
-        if (file) {
-            score(new Uint8Array(await file.arrayBuffer()));
+    document.addEventListener('dragleave', (event) => {
+        if (event.relatedTarget === null) {
+            zone.classList.remove('huzas');
         }
     });
-    $('futtat').addEventListener('click', () => score(new TextEncoder().encode($('szoveg').value)));
+    document.addEventListener('drop', (event) => {
+        event.preventDefault();
+        zone.classList.remove('huzas');
+        take(event.dataTransfer.files[0]);
+    });
+    $('futtat').addEventListener('click', () =>
+        chosen ? score(chosen.bytes, chosen.name) : score(new TextEncoder().encode($('szoveg').value)),
+    );
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
     $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
     $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
     $('nyelv').addEventListener('click', () => {
         language = language === 'hu' ? 'en' : 'hu';
         translate();
+        if (scored && !busy) {
+            showOutput(scored); // the winners line and the table's words in the new language
+        }
         if (bytes && !busy) {
             // The findings again in the new language; the scorer's output has no words to change.
             busy = true;

@@ -43,7 +43,7 @@ function joined(parts) {
 // 'score' runs the scorer and then the checker, one of kind 'check' (after the language changed)
 // the checker alone, in the language asked for. The checker runs once: with --json and --fix it
 // writes the file's findings as records and the mended copy, if it mends anything. Each result
-// goes to post.
+// goes to post; a run that traps posts 'failed'.
 export async function handle(data, post) {
     const { kind, bytes, language } = data;
     if (kind === 'modules') {
@@ -51,10 +51,15 @@ export async function handle(data, post) {
         post({ kind: 'ready' });
         return;
     }
-    if (kind === 'score') {
-        post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
+    try {
+        if (kind === 'score') {
+            post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
+        }
+        const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
+        const checker = await run('pontozas-ellenor', bytes, ['--json', '--fix', 'fixed.txt'], env);
+        post({ kind: 'checked', checker });
+    } catch (error) {
+        // A trap, such as memory running out in a program, or no memory for its instance.
+        post({ kind: 'failed', error: String(error) });
     }
-    const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
-    const checker = await run('pontozas-ellenor', bytes, ['--json', '--fix', 'fixed.txt'], env);
-    post({ kind: 'checked', checker });
 }

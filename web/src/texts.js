@@ -13,6 +13,11 @@ export const TEXTS = {
         loading: 'A program betöltése…',
         ready: 'Kész a kiértékelésre.',
         running: 'Számolás…',
+        runningfile: (name) => `Számolás: ${name}…`,
+        runningpaste: 'Számolás: a bemásolt pontok, soronként…',
+        toolarge:
+            'A fájl túl nagy a lapnak, a program kifogyott a memóriából. Használja a telepített ' +
+            'programokat (pontozas, pontozas-ellenor).',
         done: 'Kész: lent az eredmény.',
         results: 'Eredmény',
         winners: (list) => `A nyertes versenyző(k) sorszáma: ${list}`,
@@ -57,6 +62,11 @@ export const TEXTS = {
         loading: 'Loading the program…',
         ready: 'Ready to score.',
         running: 'Scoring…',
+        runningfile: (name) => `Scoring ${name}…`,
+        runningpaste: 'Scoring the pasted marks, line by line…',
+        toolarge:
+            'The file is too large for the page: a program ran out of memory. Use the installed ' +
+            'programs (pontozas, pontozas-ellenor).',
         done: 'Done: the results are below.',
         results: 'Results',
         winners: (list) => `Winning competitor number(s): ${list}`,

@@ -202,6 +202,45 @@ await check('a long file: the first 2,000 rows in the table, the whole output fo
     assert.match(await text(tab, '#tobb'), /2000 of 2001/);
 });
 
+await check('the button scores what was chosen last, and says which', async () => {
+    const { tab } = await open();
+    const example = join(e2e, 'cases', 'worked-example');
+    await score(tab, join(example, 't2.txt'));
+    assert.match(await text(tab, '#allapot'), /Done/);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.equal(await text(tab, '#kimenet'), readFileSync(join(example, 'stdout'), 'utf8'));
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.type('#szoveg', '5 6 7\n');
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.equal(await text(tab, '#kimenet'), '6:\t5\t6\t7\nA nyertesek:\n0\n');
+    const accepted = await tab.$eval('#fajl', (input) => input.accept);
+    assert.ok(accepted.includes('.csv') && accepted.includes('.tsv'), accepted);
+});
+
+await check('the language switch translates the results too', async () => {
+    const { tab } = await open();
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.match(await text(tab, '#nyertesek'), /^Winning/);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#nyelv');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.match(await text(tab, '#nyertesek'), /^A nyertes/);
+});
+
+await check('a row of 130,000 marks: the table and the chart hold it', async () => {
+    const { tab } = await open();
+    await tab.$eval('#szoveg', (area) => {
+        area.value = `${Array.from({ length: 130000 }, (_, k) => k % 10).join(' ')}\n1 2 3\n`;
+    });
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]', { timeout: 120000 });
+    assert.equal(await tab.$$eval('#eredmeny tbody tr', (trs) => trs.length), 2);
+    assert.equal(await tab.$$eval('#grafikon rect', (bars) => bars.length), 2);
+});
+
 await check('the output downloads as eredmeny.txt', async () => {
     const { tab } = await open();
     if (!firefox) {
