@@ -176,7 +176,9 @@ function showOutput(scorer) {
     $('kimenet').textContent = output;
     places(rows, winners);
     const winning = new Set(winners);
-    $('nyertesek').textContent = winners.length ? t('winners', winners.join(', ')) : t('nowinner');
+    $('nyertesek').textContent = winners.length
+        ? t('winners', winners.join(', '), winners.map((n) => n + 1).join(', '))
+        : t('nowinner');
     const body = $('eredmeny').tBodies[0];
     body.replaceChildren();
     for (const row of rows.slice(0, MOST_ROWS)) {
@@ -194,6 +196,13 @@ function showOutput(scorer) {
         row.marks.forEach((mark, j) => {
             const element = document.createElement(out.has(j) ? 's' : 'span');
             element.textContent = mark;
+            if (out.has(j)) {
+                // Screen readers say nothing of a line through a mark.
+                const aside = document.createElement('span');
+                aside.className = 'rejtett';
+                aside.textContent = t('aside');
+                element.append(aside);
+            }
             marks.append(element, ' ');
         });
     }
@@ -280,6 +289,18 @@ function showFindings(checker) {
     showLines(findings.map((f) => f.line));
     mended = written ? checker.files['fixed.txt'] : null;
     $('javitott').hidden = mended === null;
+    $('javitottat').hidden = mended === null;
+    // Findings come first, above any result, under a banner; with none, the check's summary
+    // follows the results.
+    const problems = findings.filter((f) => f.severity === 'finding').length;
+    $('figyelmeztetes').hidden = problems === 0;
+    $('figyelmeztetes').textContent = problems ? t('banner', problems) : '';
+    const check = $('ellenorzes');
+    if (problems) {
+        $('figyelmeztetes').after(check);
+    } else {
+        $('ellenorzes-helye').append(check);
+    }
 }
 
 function download(name, data) {
@@ -326,6 +347,12 @@ function wire() {
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
     $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
     $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
+    $('javitottat').addEventListener('click', () => {
+        if (mended) {
+            chosen = { name: t('mendedname'), bytes: mended };
+            score(chosen.bytes, chosen.name);
+        }
+    });
     $('nyelv').addEventListener('click', () => {
         language = language === 'hu' ? 'en' : 'hu';
         translate();

@@ -128,7 +128,8 @@ await check('the example: table, places, struck marks, winners, chart', async ()
             place: tr.dataset.helyezes,
             winner: tr.classList.contains('nyertes'),
             cells: [...tr.cells].map((td) => td.textContent.trim()),
-            struck: [...tr.querySelectorAll('s')].map((s) => s.textContent),
+            struck: [...tr.querySelectorAll('s')].map((s) => s.firstChild.textContent),
+            told: [...tr.querySelectorAll('s .rejtett')].map((span) => span.textContent),
         })),
     );
     assert.deepEqual(
@@ -138,6 +139,9 @@ await check('the example: table, places, struck marks, winners, chart', async ()
     assert.deepEqual(rows[1].cells.slice(0, 4), ['3', '1', '2', '8.16667']);
     assert.deepEqual(rows[0].struck, ['7.5', '9']);
     assert.deepEqual(rows[1].struck, ['7', '9']);
+    assert.deepEqual(rows[1].told, [' (set aside)', ' (set aside)']);
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
+    assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(line 1, 3 of the file\)$/);
     assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
     assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
@@ -171,7 +175,21 @@ await check('the checker: findings by line, linked, and the mended file', async 
         [],
     );
     assert.ok(words.some((w) => w.includes('the mended file (download it below)')));
+    // The problems come first, under a banner, above the winners.
+    assert.match(await text(tab, '#figyelmeztetes'), /^The file has 8 problems; the results below may be wrong/);
+    const before = await tab.evaluate(
+        () =>
+            document.getElementById('hibak').compareDocumentPosition(document.getElementById('nyertesek')) &
+            Node.DOCUMENT_POSITION_FOLLOWING,
+    );
+    assert.ok(before, 'the findings do not come before the winners');
     assert.equal(await tab.$eval('#javitott', (b) => b.hidden), false);
+    // The mended file scores at once, and fewer problems are left.
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#javitottat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.match(await text(tab, '#allapot'), /Done/);
+    assert.ok((await tab.$$eval('#hibak li', (li) => li.length)) < 8);
     assert.deepEqual(outside, []);
 });
 
@@ -239,6 +257,14 @@ await check('a row of 130,000 marks: the table and the chart hold it', async () 
     await tab.waitForSelector('#kimenet[data-kesz]', { timeout: 120000 });
     assert.equal(await tab.$$eval('#eredmeny tbody tr', (trs) => trs.length), 2);
     assert.equal(await tab.$$eval('#grafikon rect', (bars) => bars.length), 2);
+});
+
+await check('320 pixels wide: the page never scrolls sideways, the table within itself', async () => {
+    const { tab } = await open();
+    await tab.setViewport({ width: 320, height: 800 });
+    await score(tab, join(e2e, 'ellenor', 'mistakes', 't2.txt'));
+    const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(wide <= 320, `the page is ${wide} px wide`);
 });
 
 await check('the output downloads as eredmeny.txt', async () => {
