@@ -1,6 +1,6 @@
 // What the page reads from the programs' output, apart from the page itself, so that node's test
-// runner tests it: the scorer's table and winners, places, the marks set aside, the checker's
-// records.
+// runner tests it: the scorer's table and winners, places, the checker's records, the results
+// sheet.
 
 // The scorer's output: table lines "score:\tmark\tmark...", "A nyertesek:", the winners.
 export function parse(out) {
@@ -46,25 +46,6 @@ export function places(rows, winners) {
     }
 }
 
-// The positions of one lowest and one highest mark, which the score leaves out.
-export function struck(marks) {
-    if (marks.length < 3) {
-        return new Set();
-    }
-    // A loop, not Math.min(...values): a row may hold more marks than a call takes arguments.
-    const values = marks.map(Number);
-    let low = 0;
-    let high = 0;
-    values.forEach((x, k) => {
-        low = x < values[low] ? k : low;
-        high = x > values[high] ? k : high;
-    });
-    if (high === low) {
-        high = low === 0 ? 1 : 0;
-    }
-    return new Set([low, high]);
-}
-
 // The checker's records (JSON Lines, --json --fix): the findings and notes of t2.txt, its
 // summary, and whether a mended copy was written. Each record is one line whatever bytes the
 // file holds, as JSON escapes every line end within a message.
@@ -79,4 +60,74 @@ export function records(stdout) {
         summary: own.find((r) => r.severity === 'summary'),
         written: all.some((r) => r.severity === 'fix' && r.written),
     };
+}
+
+// The rows of a CSV text, each a list of its cells: fields separated by sep, a field in
+// quotation marks holding separators, line ends and doubled quotation marks; a byte-order mark
+// first is no part of it.
+export function csv(text, sep = ',') {
+    const rows = [];
+    let row = [];
+    let cell = '';
+    let quoted = false;
+    const body = text.replace(/^\uFEFF/, '');
+    for (let k = 0; k < body.length; k++) {
+        const c = body[k];
+        if (quoted) {
+            if (c === '"' && body[k + 1] === '"') {
+                cell += '"';
+                k++;
+            } else if (c === '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c === '"') {
+            quoted = true;
+        } else if (c === sep) {
+            row.push(cell);
+            cell = '';
+        } else if (c === '\n' || c === '\r') {
+            if (c === '\r' && body[k + 1] === '\n') {
+                k++;
+            }
+            row.push(cell);
+            rows.push(row);
+            row = [];
+            cell = '';
+        } else {
+            cell += c;
+        }
+    }
+    if (cell !== '' || row.length > 0) {
+        row.push(cell);
+        rows.push(row);
+    }
+    return rows;
+}
+
+// The results sheet, from the English CSV of pontozas-eredmeny: one entry a competitor, in the
+// sheet's order (by place), with its place (null without a score), line (from 1), the scorer's
+// number (from 0), name (when the sheet has names), score, and marks, each with whether it
+// is set aside; and the note.
+export function sheet(text) {
+    const [header = [], ...rows] = csv(text);
+    const named = header.includes('Name');
+    return rows.map((cells) => {
+        const [place, line, number, ...rest] = cells;
+        const name = named ? rest.shift() : undefined;
+        const [score = '', marks = '', note = ''] = rest;
+        return {
+            place: place === '' ? null : Number(place),
+            line: Number(line),
+            number: Number(number),
+            name,
+            score,
+            marks: marks
+                .split(' ')
+                .filter((m) => m !== '')
+                .map((m) => ({ mark: m.replace(/^\[|\]$/g, ''), aside: m.startsWith('[') })),
+            note,
+        };
+    });
 }

@@ -1,6 +1,6 @@
 // The page: takes a mark file (chosen, dropped or pasted), runs the scorer and the checker on it
 // in a Web Worker, and shows the scorer's output, a results table, a chart and the findings.
-import { parse, places, records, struck } from './logic.js';
+import { parse, places, records, sheet } from './logic.js';
 import { handle } from './runner.js';
 import { TEXTS } from './texts.js';
 
@@ -13,6 +13,9 @@ let bytes = null; // the mark file of the last run
 let chosen = null; // the file chosen or dropped last, { name, bytes }, until marks are pasted
 let scored = null; // the scorer's run on the last file, shown again in a new language
 let output = ''; // the scorer's standard output of the last run
+let ranked = []; // the results sheet of the last run, by place
+let winning = new Set(); // the scorer's winners
+let printed = []; // the scores as the scorer prints them, by its numbers
 let mended = null; // the checker's mended copy, when it mended something
 let worker = null;
 let busy = false;
@@ -76,7 +79,12 @@ function score(data, name) {
     $('kimenet').removeAttribute('data-kesz');
     $('haladas').hidden = false;
     status(name ? t('runningfile', name) : t('runningpaste'));
-    send({ kind: 'score', bytes, language });
+    send({ kind: 'score', bytes, language, options: options() });
+}
+
+// The results sheet's options that the page's controls choose.
+function options() {
+    return ['--tie-break', $('dontes').value];
 }
 
 // The run ended: the page is ready for the next file.
@@ -94,6 +102,14 @@ function receive(message) {
     } else if (message.kind === 'scored') {
         scored = message.scorer;
         showOutput(scored);
+    } else if (message.kind === 'sheet') {
+        ranked = sheet(text(message.sheet.stdout));
+        showSheet();
+        if (!busy) {
+            finished(t('done'));
+        }
+    } else if (message.kind === 'csv') {
+        download('eredmeny.csv', message.sheet.stdout, 'text/csv');
     } else if (message.kind === 'checked') {
         showFindings(message.checker);
         finished(t('done'));
@@ -113,40 +129,60 @@ function showOutput(scorer) {
     $('kimenet-doboz').open = rows.length <= MOST_ROWS;
     $('kimenet').textContent = output;
     places(rows, winners);
-    const winning = new Set(winners);
+    winning = new Set(winners);
+    printed = rows.map((r) => r.score);
     $('nyertesek').textContent = winners.length
         ? t('winners', winners.join(', '), winners.map((n) => n + 1).join(', '))
         : t('nowinner');
+    $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
+    chart(rows, winning);
+    $('eredmenyek').hidden = false; // the file's lines follow with the findings
+}
+
+// A score as the scorer prints it, or with the digits that tell it apart where another
+// competitor's score prints alike but is placed otherwise: placed holds the places of each
+// printed score.
+function shown(row, placed) {
+    const print = printed[row.number];
+    return print === undefined || placed.get(print).size > 1 ? row.score : print;
+}
+
+// The results sheet as a table: by place, or in the order of the file.
+function showSheet() {
+    const rows = $('fajlsorrend').checked ? [...ranked].sort((a, b) => a.line - b.line) : ranked;
+    const placed = new Map();
+    for (const row of ranked) {
+        const print = printed[row.number];
+        placed.set(print, (placed.get(print) ?? new Set()).add(row.place));
+    }
     const body = $('eredmeny').tBodies[0];
     body.replaceChildren();
     for (const row of rows.slice(0, MOST_ROWS)) {
         const tr = body.insertRow();
         tr.dataset.versenyzo = String(row.number);
         tr.dataset.helyezes = row.place ? String(row.place) : '';
+        if (row.name !== undefined) {
+            tr.dataset.nev = row.name;
+        }
         tr.classList.toggle('nyertes', winning.has(row.number));
-        const cells = [row.place ?? '', row.number, row.number + 1];
-        for (const value of cells) {
+        for (const value of [row.place ?? '', row.number, row.line]) {
             tr.insertCell().textContent = String(value);
         }
-        tr.insertCell().textContent = row.score === 'nan' ? t('noscore') : row.score;
+        tr.insertCell().textContent = row.place === null ? t('noscore') : shown(row, placed);
         const marks = tr.insertCell();
-        const out = struck(row.marks);
-        row.marks.forEach((mark, j) => {
-            const element = document.createElement(out.has(j) ? 's' : 'span');
+        for (const { mark, aside } of row.marks) {
+            const element = document.createElement(aside ? 's' : 'span');
             element.textContent = mark;
-            if (out.has(j)) {
+            if (aside) {
                 // Screen readers say nothing of a line through a mark.
-                const aside = document.createElement('span');
-                aside.className = 'rejtett';
-                aside.textContent = t('aside');
-                element.append(aside);
+                const told = document.createElement('span');
+                told.className = 'rejtett';
+                told.textContent = t('aside');
+                element.append(told);
             }
             marks.append(element, ' ');
-        });
+        }
     }
-    $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
-    chart(rows, winning);
-    $('eredmenyek').hidden = false; // the file's lines follow with the findings
 }
 
 function chart(rows, winning) {
@@ -225,9 +261,9 @@ function showFindings(checker) {
     }
 }
 
-function download(name, data) {
+function download(name, data, type = 'text/plain') {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([data], { type: 'text/plain' }));
+    link.href = URL.createObjectURL(new Blob([data], { type }));
     link.download = name;
     document.body.append(link);
     link.click();
@@ -267,6 +303,17 @@ function wire() {
         chosen ? score(chosen.bytes, chosen.name) : score(new TextEncoder().encode($('szoveg').value)),
     );
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
+    $('fajlsorrend').addEventListener('change', showSheet);
+    $('dontes').addEventListener('change', () => {
+        if (bytes && !busy) {
+            send({ kind: 'sheet', bytes, language, options: options() });
+        }
+    });
+    $('csv').addEventListener('click', () => {
+        if (bytes) {
+            send({ kind: 'csv', bytes, language, options: options() });
+        }
+    });
     $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
     $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
     $('javitottat').addEventListener('click', () => {
@@ -280,6 +327,7 @@ function wire() {
         translate();
         if (scored && !busy) {
             showOutput(scored); // the winners line and the table's words in the new language
+            showSheet();
         }
         if (bytes && !busy) {
             // The findings again in the new language; the scorer's output has no words to change.

@@ -1,6 +1,6 @@
-// Runs the scorer and the checker, the native programs built for WebAssembly as one module that
-// runs the program its argv[0] names, on the bytes of a mark file, as t2.txt in a file system of
-// their own, and hands back what they wrote.
+// Runs the scorer, the checker and the results sheet, the native programs built for WebAssembly
+// as one module that runs the program its argv[0] names, on the bytes of a mark file, as t2.txt
+// in a file system of their own, and hands back what they wrote.
 import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
 
 let programs;
@@ -40,8 +40,10 @@ function joined(parts) {
 }
 
 // Handles one message of the page: the module's bytes first, then runs. A run of kind
-// 'score' runs the scorer and then the checker, one of kind 'check' (after the language changed)
-// the checker alone, in the language asked for. The checker runs once: with --json and --fix it
+// 'score' runs the scorer, the results sheet (pontozas-eredmeny --csv, in English, with the
+// page's options) and then the checker; one of kind 'check' (after the language changed) the
+// checker alone, in the language asked for; 'sheet' the sheet alone (after an option changed),
+// 'csv' the sheet in the language, for download. The checker runs once: with --json and --fix it
 // writes the file's findings as records and the mended copy, if it mends anything. Each result
 // goes to post; a run that traps posts 'failed'.
 export async function handle(data, post) {
@@ -51,11 +53,20 @@ export async function handle(data, post) {
         post({ kind: 'ready' });
         return;
     }
+    const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
+    const options = data.options ?? [];
     try {
+        if (kind === 'sheet' || kind === 'csv') {
+            // The results sheet again: in English to read it, or for download in the language.
+            const sheetEnv = kind === 'csv' ? env : ['LANG=en_US.UTF-8'];
+            post({ kind, sheet: await run('pontozas-eredmeny', bytes, ['--csv', ...options], sheetEnv) });
+            return;
+        }
         if (kind === 'score') {
             post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
+            const sheet = await run('pontozas-eredmeny', bytes, ['--csv', ...options], ['LANG=en_US.UTF-8']);
+            post({ kind: 'sheet', sheet });
         }
-        const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
         const checker = await run('pontozas-ellenor', bytes, ['--json', '--fix', 'fixed.txt'], env);
         post({ kind: 'checked', checker });
     } catch (error) {

@@ -37,6 +37,12 @@ export const TEXTS = {
         fixes: '; a javított fájlban (lent letölthető) ez javítva van',
         mended: 'A javított fájl letöltése',
         scoremended: 'A javított fájl kiértékelése',
+        tiebreak: 'Holtverseny esetén:',
+        tbnone: 'közös helyezés',
+        tball: 'döntsön az összes bírói pont átlaga',
+        tbbest: 'döntsenek a legmagasabb bírói pontok',
+        fileorder: 'a fájl sorrendjében',
+        csv: 'Táblázat letöltése (eredmeny.csv)',
         banner: (n) => `A fájlban ${n} hiba van: a lenti eredmény téves lehet. Előbb javítsa a fájlt.`,
         aside: ' (kihagyva)',
         mendedname: 'a javított fájl',
@@ -47,11 +53,13 @@ export const TEXTS = {
         download: 'Letöltés (eredmeny.txt)',
         about: 'A lapról',
         abouttext:
-            'A lap a pontozas és a pontozas-ellenor program WebAssembly-változatát futtatja a ' +
-            'böngészőben, ugyanazzal a kimenettel, mint a telepített programok. A helyezések az ' +
-            'elsőn túl a kiírt pontszámokat követik. Licencek: pontozas – MIT; ' +
+            'A lap a pontozas, a pontozas-ellenor és a pontozas-eredmeny program ' +
+            'WebAssembly-változatát futtatja a böngészőben, ugyanazzal a kimenettel, mint a ' +
+            'telepített programok. Licencek: pontozas – MIT; ' +
             '@bjorn3/browser_wasi_shim – MIT vagy Apache-2.0; esbuild (a lap összeállításához) – MIT.',
-        places: 'A helyezéseket a program kiírt pontszámai adják.',
+        places:
+            'A helyezéseket a pontozas-eredmeny adja, amely a pontszámokat pontosan, a programmal ' +
+            'egyezően hasonlítja össze: az első helyen pontosan a program nyertesei állnak.',
     },
     en: {
         title: 'Pontozás – contest results',
@@ -90,6 +98,12 @@ export const TEXTS = {
         fixes: '; the mended file (download it below) has this mended',
         mended: 'Download the mended file',
         scoremended: 'Score the mended file',
+        tiebreak: 'For a tie:',
+        tbnone: 'a shared place',
+        tball: 'the mean of all marks decides',
+        tbbest: 'the highest marks decide',
+        fileorder: 'in file order',
+        csv: 'Download the table (eredmeny.csv)',
         banner: (n) => `The file has ${n} ${n === 1 ? 'problem' : 'problems'}; the results below may be wrong. Mend the file first.`,
         aside: ' (set aside)',
         mendedname: 'the mended file',
@@ -100,10 +114,12 @@ export const TEXTS = {
         download: 'Download (eredmeny.txt)',
         about: 'About this page',
         abouttext:
-            'The page runs the programs pontozas and pontozas-ellenor, built for WebAssembly, in the ' +
-            'browser, with the same output as the installed programs. Places after the first follow ' +
-            'the printed scores. Licences: pontozas – MIT; @bjorn3/browser_wasi_shim – MIT or ' +
+            'The page runs the programs pontozas, pontozas-ellenor and pontozas-eredmeny, built for ' +
+            'WebAssembly, in the browser, with the same output as the installed programs. Licences: ' +
+            'pontozas – MIT; @bjorn3/browser_wasi_shim – MIT or ' +
             'Apache-2.0; esbuild (to build the page) – MIT.',
-        places: 'The places come from the scores the program prints.',
+        places:
+            'The places come from pontozas-eredmeny, which compares the scores exactly, as the ' +
+            'scorer does: first place holds exactly its winners.',
     },
 };

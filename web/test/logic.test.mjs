@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { parse, places, records, struck } from '../src/logic.js';
+import { csv, parse, places, records, sheet } from '../src/logic.js';
 
 test('parse reads the score table and the winners, marks as the scorer prints them', () => {
     const { rows, winners } = parse('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n');
@@ -37,21 +37,6 @@ test('places: the winners share first place, then the next place skips', () => {
     );
 });
 
-test('struck: one lowest and one highest mark, the first of equal ones, none under three', () => {
-    const cases = [
-        [['7.5', '8', '9', '8.5'], [0, 2]],
-        [['9', '9', '9'], [0, 1]],
-        [['8', '9'], []],
-        [['10', '1', '5', '1', '10'], [0, 1]],
-    ];
-    for (const [marks, expected] of cases) {
-        assert.deepEqual([...struck(marks)].sort(), expected, marks.join(' '));
-    }
-    // A row wider than a call takes arguments.
-    const wide = Array.from({ length: 300000 }, (_, k) => String(k % 7));
-    assert.deepEqual([...struck(wide)].sort((a, b) => a - b), [0, 6]);
-});
-
 test('records: the file’s findings, notes and summary, and whether a copy was written', () => {
     const lines = [
         { file: 't2.txt', line: 2, severity: 'finding', where: 'line 2 (competitor 1)', message: 'a\u2028b\rc', fix: true },
@@ -73,4 +58,34 @@ test('records: the file’s findings, notes and summary, and whether a copy was 
     assert.equal(read.summary.competitors, 4);
     assert.equal(read.written, true);
     assert.equal(records('').written, false);
+});
+
+test('csv reads quoted cells, doubled quotation marks, line ends and the byte-order mark', () => {
+    assert.deepEqual(csv('\uFEFFa,b\r\n"x, ""y""",2\n'), [
+        ['a', 'b'],
+        ['x, "y"', '2'],
+    ]);
+    assert.deepEqual(csv('1;2,5\n', ';'), [['1', '2,5']]);
+});
+
+test('sheet reads the results sheet: places, lines, numbers, names, marks set aside', () => {
+    const text =
+        '\uFEFFPlace,Line,No.,Name,Score,Marks,Note\n1,1,0,"Kiss, Anna",9,[8] 9 [10],\n' +
+        ',2,1,Béla,,8 9,"no score: 2 marks, fewer than 3"\n';
+    const [first, second] = sheet(text);
+    assert.deepEqual(first, {
+        place: 1,
+        line: 1,
+        number: 0,
+        name: 'Kiss, Anna',
+        score: '9',
+        marks: [
+            { mark: '8', aside: true },
+            { mark: '9', aside: false },
+            { mark: '10', aside: true },
+        ],
+        note: '',
+    });
+    assert.equal(second.place, null);
+    assert.equal(sheet('Place,Line,No.,Score,Marks,Note\n3,3,2,8,[7] 8 [9],\n')[0].name, undefined);
 });

@@ -38,7 +38,7 @@ const browser = await puppeteer.launch(
                   'browser.download.folderList': 2,
                   'browser.download.useDownloadDir': true,
                   'browser.download.always_ask_before_handling_new_types': false,
-                  'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
+                  'browser.helperApps.neverAsk.saveToDisk': 'text/plain,text/csv',
               },
           }
         : {
@@ -132,19 +132,36 @@ await check('the example: table, places, struck marks, winners, chart', async ()
             told: [...tr.querySelectorAll('s .rejtett')].map((span) => span.textContent),
         })),
     );
+    // By place, from the results sheet; ties share a place and the next is skipped.
     assert.deepEqual(
         rows.map((r) => [r.number, r.place, r.winner]),
-        [['0', '1', true], ['1', '3', false], ['2', '1', true]],
+        [['0', '1', true], ['2', '1', true], ['1', '3', false]],
     );
-    assert.deepEqual(rows[1].cells.slice(0, 4), ['3', '1', '2', '8.16667']);
+    assert.deepEqual(rows[2].cells.slice(0, 4), ['3', '1', '2', '8.16667']);
     assert.deepEqual(rows[0].struck, ['7.5', '9']);
-    assert.deepEqual(rows[1].struck, ['7', '9']);
-    assert.deepEqual(rows[1].told, [' (set aside)', ' (set aside)']);
+    assert.deepEqual(rows[2].struck, ['7', '9']);
+    assert.deepEqual(rows[2].told, [' (set aside)', ' (set aside)']);
     assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
     assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(line 1, 3 of the file\)$/);
     assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
     assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
+    // In file order, a switch away.
+    await tab.click('#fajlsorrend');
+    assert.deepEqual(
+        await tab.$$eval('#eredmeny tbody tr', (trs) => trs.map((tr) => tr.dataset.versenyzo)),
+        ['0', '1', '2'],
+    );
+    await tab.click('#fajlsorrend');
+    // The mean of all marks breaks the tie: 8.25 against 8.0.
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.select('#dontes', 'all');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.deepEqual(
+        await tab.$$eval('#eredmeny tbody tr', (trs) => trs.map((tr) => [tr.dataset.versenyzo, tr.dataset.helyezes])),
+        [['0', '1'], ['2', '2'], ['1', '3']],
+    );
+    await tab.select('#dontes', 'none');
     if (!firefox) {
         await tab.setViewport({ width: 900, height: 900 });
         await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
@@ -280,6 +297,22 @@ await check('the output downloads as eredmeny.txt', async () => {
         await new Promise((done) => setTimeout(done, 100));
     }
     assert.equal(readFileSync(saved, 'utf8'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
+});
+
+await check('the table downloads as eredmeny.csv, in the language’s spreadsheet form', async () => {
+    const { tab } = await open('hu-HU');
+    if (!firefox) {
+        const session = await tab.createCDPSession();
+        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    }
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    await tab.click('#csv');
+    const saved = join(downloads, 'eredmeny.csv');
+    for (let k = 0; k < 100 && !existsSync(saved); k++) {
+        await new Promise((done) => setTimeout(done, 100));
+    }
+    const expected = join(e2e, 'eredmeny', 'csv-of-the-worked-example-in-hungarian', 'stdout');
+    assert.deepEqual(readFileSync(saved), readFileSync(expected));
 });
 
 // With PONTOZAS_WEB_BENCH=MARKGEN:PONTOZAS (the benchmark's generator and the native
