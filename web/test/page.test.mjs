@@ -9,7 +9,7 @@
 // NODE_MODULES is the folder where npm installed web/'s packages; BROWSER the path of chromium or
 // firefox-esr. Exits 77, skipped, without it.
 import assert from 'node:assert/strict';
-import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
@@ -284,37 +284,36 @@ await check('320 pixels wide: the page never scrolls sideways, the table within 
     assert.ok(wide <= 320, `the page is ${wide} px wide`);
 });
 
-await check('the output downloads as eredmeny.txt', async () => {
-    const { tab } = await open();
+// Scores the example in the language asked for, clicks button and returns the bytes of the file
+// name that it downloads.
+async function downloaded(language, button, name) {
+    const { tab } = await open(language);
     if (!firefox) {
         const session = await tab.createCDPSession();
         await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     }
     await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
-    await tab.click('#letolt');
-    const saved = join(downloads, 'eredmeny.txt');
-    for (let k = 0; k < 100 && !existsSync(saved); k++) {
+    await tab.click(button);
+    // Firefox makes the file, empty, before it writes it, through a .part file beside it.
+    const saved = join(downloads, name);
+    const written = () => existsSync(saved) && statSync(saved).size > 0 && !existsSync(`${saved}.part`);
+    for (let k = 0; k < 100 && !written(); k++) {
         await new Promise((done) => setTimeout(done, 100));
     }
-    assert.equal(readFileSync(saved, 'utf8'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
+    return readFileSync(saved);
+}
+
+
+await check('the output downloads as eredmeny.txt', async () => {
+    const saved = await downloaded('en', '#letolt', 'eredmeny.txt');
+    assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 'stdout')));
 });
 
 await check('the table downloads as eredmeny.csv, in the language’s spreadsheet form', async () => {
-    const { tab } = await open('hu-HU');
-    if (!firefox) {
-        const session = await tab.createCDPSession();
-        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    }
-    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
-    await tab.click('#csv');
-    const saved = join(downloads, 'eredmeny.csv');
-    for (let k = 0; k < 100 && !existsSync(saved); k++) {
-        await new Promise((done) => setTimeout(done, 100));
-    }
+    const saved = await downloaded('hu-HU', '#csv', 'eredmeny.csv');
     const expected = join(e2e, 'eredmeny', 'csv-of-the-worked-example-in-hungarian', 'stdout');
-    assert.deepEqual(readFileSync(saved), readFileSync(expected));
+    assert.deepEqual(saved, readFileSync(expected));
 });
-
 // With PONTOZAS_WEB_BENCH=MARKGEN:PONTOZAS (the benchmark's generator and the native
 // program), the page's time on 100,000 and 1,000,000 rows of tenths beside the native
 // program's: from choosing the file to the finished output, the checker's run included.
