@@ -139,6 +139,11 @@ function showOutput(scorer) {
     $('eredmenyek').hidden = false; // the file's lines follow with the findings
 }
 
+// The sheet's head line: the contest, its date and the file scored, as the organiser gave them.
+function showHeading() {
+    $('fejlec').textContent = t('heading2', $('cim').value.trim(), $('datum').value, chosen?.name ?? '');
+}
+
 // A score as the scorer prints it, or with the digits that tell it apart where another
 // competitor's score prints alike but is placed otherwise: placed holds the places of each
 // printed score.
@@ -149,6 +154,7 @@ function shown(row, placed) {
 
 // The results sheet as a table: by place, or in the order of the file.
 function showSheet() {
+    showHeading();
     const rows = $('fajlsorrend').checked ? [...ranked].sort((a, b) => a.line - b.line) : ranked;
     const placed = new Map();
     for (const row of ranked) {
@@ -304,6 +310,8 @@ function wire() {
     );
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
     $('fajlsorrend').addEventListener('change', showSheet);
+    $('cim').addEventListener('input', showHeading);
+    $('datum').addEventListener('input', showHeading);
     $('dontes').addEventListener('change', () => {
         if (bytes && !busy) {
             send({ kind: 'sheet', bytes, language, options: options() });

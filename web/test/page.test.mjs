@@ -255,6 +255,25 @@ await check('the button scores what was chosen last, and says which', async () =
     assert.ok(accepted.includes('.csv') && accepted.includes('.tsv'), accepted);
 });
 
+await check('the sheet is headed by the contest, its date and the file, and prints so', async () => {
+    const { tab } = await open();
+    await tab.type('#cim', 'Spring cup');
+    await tab.$eval('#datum', (input) => {
+        input.value = '2026-04-18';
+        input.dispatchEvent(new Event('input'));
+    });
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.equal(await text(tab, '#fejlec'), 'Spring cup · 2026-04-18 · t2.txt');
+    if (!firefox) {
+        await tab.emulateMediaType('print');
+        const shown = (id) => tab.$eval(id, (element) => element.getClientRects().length > 0);
+        assert.ok(await shown('#fejlec'));
+        assert.ok(await shown('#eredmeny'));
+        assert.ok(!(await shown('#bemenet')));
+        assert.ok(!(await shown('#csv')));
+    }
+});
+
 await check('the language switch translates the results too', async () => {
     const { tab } = await open();
     await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
