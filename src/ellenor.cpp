@@ -29,6 +29,9 @@ bool Kimaradt(std::string_view s)
 // does: at most three digits before it, from the start of the word, and exactly three after it.
 bool EzresSzokoz(std::string_view sor, std::size_t hol)
 {
+    if (sor.substr(hol, 2) != "\xC2\xA0") {
+        return false; // a lone byte A0, or C2 at the end of the line, is no such space
+    }
     std::size_t eleje = hol;
     while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
         eleje--;
@@ -40,8 +43,7 @@ bool EzresSzokoz(std::string_view sor, std::size_t hol)
     }
     const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
     const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
-    return sor[hol] == '\xC2' && hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje &&
-           vege - utana == 3 && szo_vege;
+    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
 }
 
 // Why the marks of the line sor end at hol.
