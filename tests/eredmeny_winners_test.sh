@@ -28,11 +28,12 @@ scorer() {
 # Compares the two programs on the t2.txt in $work/run; $name names the file in messages.
 compare() {
     scorer "$@"
-    (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>/dev/null
+    (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>"$work/sheet.err"
     sheet_status=$?
-    if [ "$#" -gt 0 ] && [ "$sheet_status" -gt 2 ]; then
-        echo "$name: the sheet failed with $sheet_status under the emulator; once more"
-        (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>/dev/null
+    if [ "$#" -gt 0 ] && [ "$sheet_status" -ne 2 ] &&
+        ! tr -d '\r' <"$work/sheet" | grep -q 'Place,Line,No.,Score,Marks,Note$'; then
+        echo "$name: the sheet gave no table (status $sheet_status) under the emulator; once more"
+        (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>"$work/sheet.err"
         sheet_status=$?
     fi
     (cd "$work/run" && "$@" "$eredmeny") >"$work/table" 2>/dev/null
@@ -48,7 +49,7 @@ compare() {
         return 0
     fi
     if [ "$sheet_status" -gt 1 ] || ! grep -q '^.*Place,Line,No.,Score,Marks,Note$' "$work/sheet.lf"; then
-        echo "$name: the sheet failed with status $sheet_status"
+        echo "$name: the sheet failed with status $sheet_status ($(cat "$work/sheet.err"))"
         return 1
     fi
     # The scorer's winners and scores, then the sheet's first place and the scores of its table,
