@@ -1,6 +1,6 @@
-// What the page reads from the programs' output, apart from the page itself, so that node's test
-// runner tests it: the scorer's table and winners, places, the checker's records, the results
-// sheet.
+// What the page reads from the programs' output and from a file, apart from the page itself, so
+// that node's test runner tests it: the scorer's table and winners, the checker's records, the
+// results sheet, a names column.
 
 // The scorer's output: table lines "score:\tmark\tmark...", "A nyertesek:", the winners.
 export function parse(out) {
@@ -13,37 +13,6 @@ export function parse(out) {
     });
     const winners = heading >= 0 && lines[heading + 1] ? lines[heading + 1].split('\t').map(Number) : [];
     return { rows, winners };
-}
-
-// Standard competition ranking: the winners are first; the others follow by their printed
-// scores, after all the winners.
-export function places(rows, winners) {
-    const first = new Set(winners);
-    // The others' scores, highest first: a row's place follows from how many stand above it.
-    const others = rows
-        .filter((r) => r.score !== 'nan' && !first.has(r.number))
-        .map((r) => Number(r.score))
-        .sort((a, b) => b - a);
-    const above = (score) => {
-        let low = 0;
-        let high = others.length;
-        while (low < high) {
-            const middle = (low + high) >> 1;
-            if (others[middle] > score) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        return low;
-    };
-    for (const row of rows) {
-        if (first.has(row.number)) {
-            row.place = 1;
-        } else if (row.score !== 'nan') {
-            row.place = first.size + above(Number(row.score)) + 1;
-        }
-    }
 }
 
 // The checker's records (JSON Lines, --json --fix): the findings and notes of t2.txt, its
@@ -130,4 +99,81 @@ export function sheet(text) {
             note,
         };
     });
+}
+
+const TAB = 0x09;
+const SEMICOLON = 0x3b;
+const LINE_FEED = 0x0a;
+const CARRIAGE_RETURN = 0x0d;
+
+// A cell that a judge's mark stands in: a number with a decimal point or comma, or a lone "-"
+// for an absent judge.
+const MARK = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$|^-$/;
+const isMark = (cell) => MARK.test(cell.trim());
+
+// The lines of a file's bytes, each without its line feed; the last one only if it holds bytes.
+function byteLines(bytes) {
+    const lines = [];
+    let start = 0;
+    for (let k = 0; k <= bytes.length; k++) {
+        if (k === bytes.length ? k > start : bytes[k] === LINE_FEED) {
+            lines.push(bytes.subarray(start, k));
+            start = k + 1;
+        }
+    }
+    return lines;
+}
+
+const ascii = (bytes) => String.fromCharCode(...bytes.subarray(0, 64));
+const withoutCr = (line) => (line[line.length - 1] === CARRIAGE_RETURN ? line.subarray(0, -1) : line);
+
+// A line's first cell and the rest after its separator, or null when it has no separator.
+function split(line, separator) {
+    const at = line.indexOf(separator);
+    return at < 0 ? null : { first: line.subarray(0, at), rest: line.subarray(at + 1) };
+}
+
+// A names column: the first cell of each line of a TAB-separated or semicolon export, which is
+// not a mark on most lines while the rest of each line holds marks. Returns null without one;
+// else the names, a names file (one per line, as --names reads) for the competitors the scorer
+// reads (the lines before the first empty one), the mark file without the names (every other
+// byte as it was), and whether line 1, a heading of the columns with no mark, was left out.
+export function namesColumn(bytes) {
+    const lines = byteLines(bytes);
+    const end = lines.findIndex((line) => withoutCr(line).length === 0);
+    const read = end < 0 ? lines : lines.slice(0, end);
+    if (read.length < 2) {
+        return null;
+    }
+    for (const separator of [TAB, SEMICOLON]) {
+        const cells = read.map((line) => split(line, separator));
+        const rest = (c) => ascii(c.rest).split(separator === TAB ? /\s+/ : /[;\s]+/);
+        const header = cells[0] !== null && !isMark(ascii(cells[0].first)) && !rest(cells[0]).some(isMark);
+        const body = cells.slice(header ? 1 : 0);
+        const named = body.filter((c) => c !== null && !isMark(ascii(c.first)) && rest(c).some(isMark));
+        if (body.length > 0 && body.every((c) => c !== null) && named.length * 2 > body.length) {
+            return column(bytes, lines, cells, header, read.length);
+        }
+    }
+    return null;
+}
+
+// The parts of namesColumn's answer, from the file's lines and their cells at the separator:
+// the first read lines lose their first cells, and line 1 goes whole when it is the heading.
+function column(bytes, lines, cells, header, read) {
+    const from = header ? 1 : 0;
+    const names = cells.slice(from).map((c) => new TextDecoder('utf-8').decode(c.first).trim());
+    const parts = lines.slice(from).map((line, k) => (k + from < read ? cells[k + from].rest : line));
+    const ended = bytes[bytes.length - 1] === LINE_FEED;
+    const marks = new Uint8Array(Math.max(0, parts.reduce((n, part) => n + part.length + 1, ended ? 0 : -1)));
+    let at = 0;
+    parts.forEach((part, k) => {
+        marks.set(part, at);
+        at += part.length;
+        if (k < parts.length - 1 || ended) {
+            marks[at++] = LINE_FEED;
+        }
+    });
+    const namesFile = new TextEncoder().encode(names.map((name) => `${name}\n`).join(''));
+    return { names, namesFile, marks, header };
 }

@@ -1,7 +1,9 @@
-// The page: takes a mark file (chosen, dropped or pasted), runs the scorer and the checker on it
-// in a Web Worker, and shows the scorer's output, a results table, a chart and the findings.
-import { parse, places, records, sheet } from './logic.js';
+// The page: takes a mark file (chosen, dropped or pasted), runs the scorer, the checker and the
+// results sheet on it in a Web Worker, and shows the findings first, then the winners, the
+// ranked sheet with names, a chart, and the scorer's output.
+import { namesColumn, parse, records, sheet } from './logic.js';
 import { handle } from './runner.js';
+import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
@@ -9,13 +11,19 @@ const MOST_ROWS = 2000; // rows the table and the file view show; the output hol
 const MOST_BARS = 50; // competitors the chart shows, the best placed
 
 let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
-let bytes = null; // the mark file of the last run
+let original = null; // the file of the last run as chosen, dropped or pasted
+let column = null; // its names column, when it has one (see namesColumn)
+let bytes = null; // the mark file that the programs read: the original, or its marks alone
+let offset = 0; // lines of the original before a line of bytes: 1 when a heading line is left out
+let label = ''; // the file's name, or '' for pasted marks
 let chosen = null; // the file chosen or dropped last, { name, bytes }, until marks are pasted
 let scored = null; // the scorer's run on the last file, shown again in a new language
 let output = ''; // the scorer's standard output of the last run
 let ranked = []; // the results sheet of the last run, by place
-let winning = new Set(); // the scorer's winners
 let printed = []; // the scores as the scorer prints them, by its numbers
+let winning = []; // the scorer's winners, by its numbers
+let namesError = ''; // why the names given do not fit the file, or ''
+let carried = null; // the names file carried over to the mended copy of a file with names
 let mended = null; // the checker's mended copy, when it mended something
 let worker = null;
 let busy = false;
@@ -69,22 +77,64 @@ function start() {
     send(modules);
 }
 
-// Scores data, the bytes of the file name or, without a name, the pasted marks.
-function score(data, name) {
+// Scores data, the bytes of the file name or, without a name, the pasted marks: the names column,
+// when the file has one, is used until the organiser undoes it; carry, a names file, names the
+// competitors of a file without names (the mended copy of a file with them).
+function score(data, name, carry = null) {
     if (busy) {
         return;
     }
+    original = data;
+    label = name ?? '';
+    column = namesColumn(data);
+    carried = carry;
+    $('nevoszlop-ki').checked = false;
+    run();
+}
+
+// Runs the programs on the original, or, with its names column in use, on its marks alone.
+function run() {
     busy = true;
-    bytes = data;
+    const using = column !== null && !$('nevoszlop-ki').checked;
+    bytes = using ? column.marks : original;
+    offset = using && column.header ? 1 : 0;
     $('kimenet').removeAttribute('data-kesz');
     $('haladas').hidden = false;
-    status(name ? t('runningfile', name) : t('runningpaste'));
-    send({ kind: 'score', bytes, language, options: options() });
+    status(label ? t('runningfile', label) : t('runningpaste'));
+    send({ kind: 'score', bytes, language, options: options(), names: names() });
 }
+
+// The names file for the sheet: the list given, else the names column in use, else those
+// carried over, else none.
+function names() {
+    const list = $('nevek').value;
+    if (list.trim() !== '') {
+        return new TextEncoder().encode(list);
+    }
+    return column !== null && !$('nevoszlop-ki').checked ? column.namesFile : carried;
+}
+
+// The marks that each end of a competitor's marks sets aside, as the organiser chose: 1 unless
+// a whole number is given.
+function drop() {
+    const value = $('elhagy').value.trim();
+    return /^\d{1,2}$/.test(value) ? Number(value) : 1;
+}
+
+// Whether the sheet's rule is the scorer's own: the mean without one lowest and one highest.
+const scorersRule = () => drop() === 1 && !$('osszeg').checked;
 
 // The results sheet's options that the page's controls choose.
 function options() {
-    return ['--tie-break', $('dontes').value];
+    const rule = ['--drop', String(drop()), ...($('osszeg').checked ? ['--sum'] : [])];
+    return ['--tie-break', $('dontes').value, ...rule];
+}
+
+// Runs the sheet again, on the same file, after an option or the names changed.
+function sheetAgain() {
+    if (bytes && !busy) {
+        send({ kind: 'sheet', bytes, language, options: options(), names: names() });
+    }
 }
 
 // The run ended: the page is ready for the next file.
@@ -104,6 +154,7 @@ function receive(message) {
         showOutput(scored);
     } else if (message.kind === 'sheet') {
         ranked = sheet(text(message.sheet.stdout));
+        namesError = message.sheet.namesError ? text(message.sheet.namesError) : '';
         showSheet();
         if (!busy) {
             finished(t('done'));
@@ -128,101 +179,91 @@ function showOutput(scorer) {
     // Laying out a long output takes the browser seconds: it stays folded until asked for.
     $('kimenet-doboz').open = rows.length <= MOST_ROWS;
     $('kimenet').textContent = output;
-    places(rows, winners);
-    winning = new Set(winners);
     printed = rows.map((r) => r.score);
-    $('nyertesek').textContent = winners.length
-        ? t('winners', winners.join(', '), winners.map((n) => n + 1).join(', '))
-        : t('nowinner');
+    winning = winners;
+    showWinners();
     $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
-    chart(rows, winning);
+    $('beillesztve').hidden = label !== '';
     $('eredmenyek').hidden = false; // the file's lines follow with the findings
+}
+
+// The scorer's winners, with their lines and, once the sheet names them, their names.
+function showWinners() {
+    const named = new Map(ranked.map((row) => [row.number, row.name ?? '']));
+    $('nyertesek').textContent = winning.length
+        ? t(
+              'winners',
+              winning,
+              winning.map((n) => n + 1 + offset),
+              winning.map((n) => named.get(n) ?? ''),
+          )
+        : t('nowinner');
 }
 
 // The sheet's head line: the contest, its date and the file scored, as the organiser gave them.
 function showHeading() {
-    $('fejlec').textContent = t('heading2', $('cim').value.trim(), $('datum').value, chosen?.name ?? '');
+    $('fejlec').textContent = t('heading2', $('cim').value.trim(), $('datum').value, label);
+}
+
+// What the page says of the names: the names column it uses, or why the names given do not fit.
+function showNames() {
+    const found = column !== null;
+    $('nevoszlop').hidden = !found;
+    $('csakpontok').hidden = !found || $('nevoszlop-ki').checked;
+    if (found) {
+        const first = column.names.slice(0, 3).join(', ');
+        $('nevoszlop-szoveg').textContent = $('nevoszlop-ki').checked
+            ? t('columnoff')
+            : t('columnon', first, column.header);
+    }
+    const counts = /(\d+) names? for (\d+) competitor/.exec(namesError);
+    $('nevhiba').hidden = namesError === '';
+    $('nevhiba').textContent = counts ? t('nameserror', Number(counts[1]), Number(counts[2])) : namesError;
+}
+
+// The rule of the sheet's places, and, where it is not the scorer's, a warning that says so.
+function showRule() {
+    const rule = t('rule', drop(), $('osszeg').checked, $('dontes').value);
+    $('szabaly').textContent = scorersRule() ? rule : `${rule} ${t('notscorer')}`;
+    $('szabaly').classList.toggle('mas', !scorersRule());
 }
 
 // A score as the scorer prints it, or with the digits that tell it apart where another
 // competitor's score prints alike but is placed otherwise: placed holds the places of each
-// printed score.
+// printed score. Under another rule the sheet's own score.
 function shown(row, placed) {
     const print = printed[row.number];
-    return print === undefined || placed.get(print).size > 1 ? row.score : print;
+    return !scorersRule() || print === undefined || placed.get(print).size > 1 ? row.score : print;
 }
 
-// The results sheet as a table: by place, or in the order of the file.
+// The results sheet as a table, by place or in the order of the file, and its chart.
 function showSheet() {
     showHeading();
+    showWinners();
+    showNames();
+    showRule();
     const rows = $('fajlsorrend').checked ? [...ranked].sort((a, b) => a.line - b.line) : ranked;
     const placed = new Map();
     for (const row of ranked) {
         const print = printed[row.number];
         placed.set(print, (placed.get(print) ?? new Set()).add(row.place));
     }
-    const body = $('eredmeny').tBodies[0];
-    body.replaceChildren();
-    for (const row of rows.slice(0, MOST_ROWS)) {
-        const tr = body.insertRow();
-        tr.dataset.versenyzo = String(row.number);
-        tr.dataset.helyezes = row.place ? String(row.place) : '';
-        if (row.name !== undefined) {
-            tr.dataset.nev = row.name;
-        }
-        tr.classList.toggle('nyertes', winning.has(row.number));
-        for (const value of [row.place ?? '', row.number, row.line]) {
-            tr.insertCell().textContent = String(value);
-        }
-        tr.insertCell().textContent = row.place === null ? t('noscore') : shown(row, placed);
-        const marks = tr.insertCell();
-        for (const { mark, aside } of row.marks) {
-            const element = document.createElement(aside ? 's' : 'span');
-            element.textContent = mark;
-            if (aside) {
-                // Screen readers say nothing of a line through a mark.
-                const told = document.createElement('span');
-                told.className = 'rejtett';
-                told.textContent = t('aside');
-                element.append(told);
-            }
-            marks.append(element, ' ');
-        }
-    }
+    $('eredmeny').classList.toggle('nevtelen', !ranked.some((row) => row.name !== undefined));
+    const words = {
+        line: (row) => row.line + offset,
+        score: (row) => (row.place === null ? t('noscore') : shown(row, placed)),
+        label: (row) => row.name || t('line', row.line + offset),
+        aside: t('aside'),
+    };
+    drawRows($('eredmeny').tBodies[0], rows.slice(0, MOST_ROWS), words);
+    drawChart($('grafikon'), ranked.filter((row) => row.place !== null).slice(0, MOST_BARS), words);
 }
 
-function chart(rows, winning) {
-    const scored = rows.filter((r) => r.place).sort((a, b) => a.place - b.place).slice(0, MOST_BARS);
-    const svg = $('grafikon');
-    svg.replaceChildren();
-    const most = Math.max(...scored.map((r) => Math.abs(Number(r.score))), 1e-30);
-    const height = 22;
-    svg.setAttribute('viewBox', `0 0 400 ${Math.max(scored.length, 1) * height}`);
-    scored.forEach((row, k) => {
-        const ns = 'http://www.w3.org/2000/svg';
-        const bar = document.createElementNS(ns, 'rect');
-        bar.setAttribute('x', '60');
-        bar.setAttribute('y', String(k * height + 3));
-        bar.setAttribute('height', String(height - 6));
-        bar.setAttribute('width', String(Math.max(1, (Math.abs(Number(row.score)) / most) * 260)));
-        bar.setAttribute('class', winning.has(row.number) ? 'oszlop nyertes' : 'oszlop');
-        const label = document.createElementNS(ns, 'text');
-        label.setAttribute('x', '0');
-        label.setAttribute('y', String(k * height + 16));
-        label.textContent = t('line', row.number + 1);
-        const value = document.createElementNS(ns, 'text');
-        value.setAttribute('x', '330');
-        value.setAttribute('y', String(k * height + 16));
-        value.textContent = row.score;
-        svg.append(label, bar, value);
-    });
-}
-
-// The file's lines, so that each finding can link to its line.
+// The file's lines as chosen, so that each finding can link to its line.
 function showLines(extra = []) {
     const list = $('sorok');
     list.replaceChildren();
-    const lines = text(bytes).split('\n');
+    const lines = text(original).split('\n');
     const shown = new Set(extra);
     lines.forEach((line, k) => {
         if (k < MOST_ROWS || shown.has(k + 1)) {
@@ -240,17 +281,20 @@ function showFindings(checker) {
     list.replaceChildren();
     const { findings, summary, written } = records(text(checker.stdout));
     $('osszegzes').textContent = summary ? summary.message.replace(/^t2\.txt: /, '') : '';
+    // Lines of the marks alone are lines of the file as chosen once the left-out heading counts.
+    const line = (finding) => finding.line + offset;
+    const where = (finding) => finding.where.replace(/\d+/, (n) => String(Number(n) + offset));
     for (const finding of findings) {
         const item = document.createElement('li');
-        item.dataset.sor = String(finding.line);
+        item.dataset.sor = String(line(finding));
         const link = document.createElement('a');
-        link.href = `#sor-${finding.line}`;
-        link.textContent = finding.where || t('line', finding.line);
+        link.href = `#sor-${line(finding)}`;
+        link.textContent = finding.where ? where(finding) : t('line', line(finding));
         const words = finding.severity === 'note' ? ` ${t('note')} ` : ' ';
         item.append(link, `:${words}${finding.message}${finding.fix ? t('fixes') : ''}`);
         list.append(item);
     }
-    showLines(findings.map((f) => f.line));
+    showLines(findings.map(line));
     mended = written ? checker.files['fixed.txt'] : null;
     $('javitott').hidden = mended === null;
     $('javitottat').hidden = mended === null;
@@ -276,7 +320,8 @@ function download(name, data, type = 'text/plain') {
     link.remove();
 }
 
-function wire() {
+// The file, the paste box and the names: what the button and a drop score.
+function wireInput() {
     // A file chosen or dropped is scored at once, and again by the button until marks are
     // pasted or typed in the box, which the button then scores.
     const take = async (file) => {
@@ -308,27 +353,45 @@ function wire() {
     $('futtat').addEventListener('click', () =>
         chosen ? score(chosen.bytes, chosen.name) : score(new TextEncoder().encode($('szoveg').value)),
     );
+    // A names list, chosen as a file or typed, names the competitors of the sheet at once.
+    $('nevek-fajl').addEventListener('change', async () => {
+        const file = $('nevek-fajl').files[0];
+        if (file) {
+            $('nevek').value = await file.text();
+            sheetAgain();
+        }
+    });
+    $('nevek').addEventListener('change', sheetAgain);
+    $('nevoszlop-ki').addEventListener('change', () => !busy && run());
+    $('csakpontok').addEventListener('click', () => column && download('t2.txt', column.marks));
+}
+
+// The sheet's controls, the downloads, the printout and the language.
+function wireResults() {
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
     $('fajlsorrend').addEventListener('change', showSheet);
     $('cim').addEventListener('input', showHeading);
     $('datum').addEventListener('input', showHeading);
-    $('dontes').addEventListener('change', () => {
-        if (bytes && !busy) {
-            send({ kind: 'sheet', bytes, language, options: options() });
-        }
-    });
+    for (const id of ['dontes', 'elhagy', 'osszeg']) {
+        $(id).addEventListener('change', sheetAgain);
+    }
     $('csv').addEventListener('click', () => {
         if (bytes) {
-            send({ kind: 'csv', bytes, language, options: options() });
+            send({ kind: 'csv', bytes, language, options: options(), names: names() });
         }
     });
     $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
     $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
     $('javitottat').addEventListener('click', () => {
         if (mended) {
+            // The names of the file as chosen name the mended marks too.
             chosen = { name: t('mendedname'), bytes: mended };
-            score(chosen.bytes, chosen.name);
+            score(chosen.bytes, chosen.name, names());
         }
+    });
+    $('nyomtatas').addEventListener('click', () => {
+        document.body.classList.toggle('dobogo', $('nyomtat').value === 'dobogo');
+        window.print();
     });
     $('nyelv').addEventListener('click', () => {
         language = language === 'hu' ? 'en' : 'hu';
@@ -347,5 +410,6 @@ function wire() {
 }
 
 translate();
-wire();
+wireInput();
+wireResults();
 start();

@@ -1,20 +1,30 @@
 // Runs the scorer, the checker and the results sheet, the native programs built for WebAssembly
 // as one module that runs the program its argv[0] names, on the bytes of a mark file, as t2.txt
 // in a file system of their own, and hands back what they wrote.
-import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI } from '@bjorn3/browser_wasi_shim';
+import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI, wasi } from '@bjorn3/browser_wasi_shim';
 
 let programs;
 
-// Runs the program name with its arguments and environment on a folder holding t2.txt; returns
-// its exit status, standard output and error as bytes, and the folder's files afterwards.
-async function run(name, bytes, args, env) {
+// A standard stream that collects what a program writes. It tells the program that it is a
+// file, not a terminal, so that the C library buffers whole blocks rather than each line.
+class Collected extends ConsoleStdout {
+    fd_fdstat_get() {
+        return { ret: 0, fdstat: new wasi.Fdstat(wasi.FILETYPE_REGULAR_FILE, 0) };
+    }
+}
+
+// Runs the program name with its arguments and environment on a folder holding t2.txt and the
+// files of more ({ name: bytes }); returns its exit status, standard output and error as bytes,
+// and the folder's files afterwards.
+async function run(name, bytes, args, env, more = {}) {
     const out = [];
     const err = [];
-    const folder = new PreopenDirectory('.', [['t2.txt', new File(bytes)]]);
+    const files = [['t2.txt', bytes], ...Object.entries(more)].map(([file, data]) => [file, new File(data)]);
+    const folder = new PreopenDirectory('.', files);
     const fds = [
         new OpenFile(new File([])),
-        new ConsoleStdout((data) => out.push(data)),
-        new ConsoleStdout((data) => err.push(data)),
+        new Collected((data) => out.push(data)),
+        new Collected((data) => err.push(data)),
         folder,
     ];
     const wasi = new WASI([name, ...args], env, fds, { debug: false });
@@ -22,11 +32,11 @@ async function run(name, bytes, args, env) {
         wasi_snapshot_preview1: wasi.wasiImport,
     });
     const status = wasi.start(instance);
-    const files = {};
+    const after = {};
     for (const [file, entry] of folder.dir.contents) {
-        files[file] = entry.data;
+        after[file] = entry.data;
     }
-    return { status, stdout: joined(out), stderr: joined(err), files };
+    return { status, stdout: joined(out), stderr: joined(err), files: after };
 }
 
 function joined(parts) {
@@ -39,13 +49,30 @@ function joined(parts) {
     return all;
 }
 
+// The results sheet, pontozas-eredmeny --csv with the page's options, in the language of env:
+// with the names file when one is given, and, where the names do not fit the file (another
+// number of them), without it, with the program's message as namesError.
+async function sheet(bytes, options, names, env) {
+    if (names) {
+        const named = await run('pontozas-eredmeny', bytes, ['--csv', '--names', 'nevek.txt', ...options], env, {
+            'nevek.txt': names,
+        });
+        if (named.status !== 2) {
+            return named;
+        }
+        const unnamed = await run('pontozas-eredmeny', bytes, ['--csv', ...options], env);
+        return { ...unnamed, namesError: named.stderr };
+    }
+    return run('pontozas-eredmeny', bytes, ['--csv', ...options], env);
+}
+
 // Handles one message of the page: the module's bytes first, then runs. A run of kind
-// 'score' runs the scorer, the results sheet (pontozas-eredmeny --csv, in English, with the
-// page's options) and then the checker; one of kind 'check' (after the language changed) the
-// checker alone, in the language asked for; 'sheet' the sheet alone (after an option changed),
-// 'csv' the sheet in the language, for download. The checker runs once: with --json and --fix it
-// writes the file's findings as records and the mended copy, if it mends anything. Each result
-// goes to post; a run that traps posts 'failed'.
+// 'score' runs the scorer, the results sheet (in English, with the page's options and names)
+// and then the checker; one of kind 'check' (after the language changed) the checker alone, in
+// the language asked for; 'sheet' the sheet alone (after an option changed), 'csv' the sheet in
+// the language, for download. The checker runs once: with --json and --fix it writes the file's
+// findings as records and the mended copy, if it mends anything. Each result goes to post; a
+// run that traps posts 'failed'.
 export async function handle(data, post) {
     const { kind, bytes, language } = data;
     if (kind === 'modules') {
@@ -54,18 +81,18 @@ export async function handle(data, post) {
         return;
     }
     const env = [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
+    const english = ['LANG=en_US.UTF-8'];
     const options = data.options ?? [];
+    const names = data.names ?? null;
     try {
         if (kind === 'sheet' || kind === 'csv') {
             // The results sheet again: in English to read it, or for download in the language.
-            const sheetEnv = kind === 'csv' ? env : ['LANG=en_US.UTF-8'];
-            post({ kind, sheet: await run('pontozas-eredmeny', bytes, ['--csv', ...options], sheetEnv) });
+            post({ kind, sheet: await sheet(bytes, options, names, kind === 'csv' ? env : english) });
             return;
         }
         if (kind === 'score') {
             post({ kind: 'scored', scorer: await run('pontozas', bytes, [], []) });
-            const sheet = await run('pontozas-eredmeny', bytes, ['--csv', ...options], ['LANG=en_US.UTF-8']);
-            post({ kind: 'sheet', sheet });
+            post({ kind: 'sheet', sheet: await sheet(bytes, options, names, english) });
         }
         const checker = await run('pontozas-ellenor', bytes, ['--json', '--fix', 'fixed.txt'], env);
         post({ kind: 'checked', checker });

@@ -1,4 +1,9 @@
 // Every text of the page, in Hungarian and in English.
+
+// A list of words as a sentence writes it: "1, 3 and 5".
+const both = (words, and) =>
+    words.length > 1 ? `${words.slice(0, -1).join(', ')} ${and} ${words[words.length - 1]}` : String(words[0]);
+
 export const TEXTS = {
     hu: {
         title: 'Pontozás – versenyeredmények',
@@ -20,7 +25,12 @@ export const TEXTS = {
             'programokat (pontozas, pontozas-ellenor).',
         done: 'Kész: lent az eredmény.',
         results: 'Eredmény',
-        winners: (list, lines) => `A nyertes versenyző(k) sorszáma: ${list} (a fájl ${lines}. sora)`,
+        // winners: the scorer's numbers of the winners, and for each its line and name (or '').
+        winners: (numbers, lines, names) =>
+            `A nyertes versenyző(k) sorszáma: ${numbers.join(', ')} ` +
+            (names.some(Boolean)
+                ? `(${names.map((name, k) => `${name || '–'}, ${lines[k]}. sor`).join('; ')})`
+                : `(a fájl ${both(lines.map((n) => `${n}.`), 'és')} ${lines.length > 1 ? 'sorai' : 'sora'})`),
         nowinner: 'Egyetlen versenyzőnek sincs pontszáma, így nincs nyertes.',
         table: 'A versenyzők helyezése és pontszáma',
         place: 'Helyezés',
@@ -40,6 +50,46 @@ export const TEXTS = {
         tiebreak: 'Holtverseny esetén:',
         sheettitle: 'A verseny neve:',
         sheetdate: 'Dátuma:',
+        name: 'Név',
+        namesopen: 'A versenyzők nevei (nem kötelező)',
+        namesintro:
+            'Soronként egy név, a pontok fájljának sorrendjében: az N. sor neve a fájl N. sorában ' +
+            'álló versenyzőé.',
+        nameschoose: 'A nevek fájljának kiválasztása',
+        namespaste: 'Vagy írja vagy másolja be ide a neveket, soronként egyet:',
+        nameserror: (names, competitors) =>
+            `A névsorban ${names} név van, a fájlban ${competitors} versenyző: az N. sor neve a fájl ` +
+            'N. sorában álló versenyzőé, ezért versenyzőnként egy név kell. A táblázat nevek nélkül készült.',
+        columnon: (first, header) =>
+            `A fájl első oszlopában nevek állnak (${first}…): a nevek az eredménylapra kerültek, a ` +
+            'programok csak a bírói pontokat kapták meg.' +
+            (header ? ' Az 1. sor az oszlopok fejléce: ezt a lap kihagyta, a sorok számozása a fájlé.' : ''),
+        columnoff: 'A lap a fájlt úgy értékelte, ahogy van, a nevekkel együtt.',
+        columnundo: 'A fájl értékelése úgy, ahogy van, a nevekkel együtt',
+        marksonly: 'A nevek nélküli fájl letöltése (t2.txt)',
+        pasted:
+            'A pontok bemásolva érkeztek. A böngésző a bemásolt szöveg sorvégeit egységesíti, ezért a ' +
+            'lap a bemásolt sorokat értékelte; egy fájlt pontosan úgy értékel, ahogy van, ha kiválasztja ' +
+            'vagy idehúzza.',
+        drop: 'Kihagyott bírói pontok mindkét végén:',
+        sum: 'az összeg dönt, nem az átlag',
+        rule: (k, sum, tiebreak) =>
+            'Szabály: ' +
+            (k === 0 ? 'az összes bírói pont ' : 'a bírói pontok ') +
+            (sum ? 'összege' : 'átlaga') +
+            (k === 1 ? ', a legalacsonyabb és a legmagasabb pont elhagyásával' : '') +
+            (k > 1 ? `, a legalacsonyabb és a legmagasabb ${k}-${k} pont elhagyásával` : '') +
+            {
+                none: '; holtverseny esetén a helyezés megosztott.',
+                all: '; holtversenyben az összes bírói pont átlaga dönt.',
+                best: '; holtversenyben a legmagasabb bírói pontok döntenek.',
+            }[tiebreak],
+        notscorer:
+            'Ez nem a pontozas program szabálya: a helyezések eltérhetnek a program fenti nyerteseitől.',
+        printwhat: 'Nyomtatás:',
+        printall: 'minden versenyző',
+        printtop: 'az első három helyezett',
+        print: 'Eredménylap nyomtatása',
         heading2: (title, date, file) => [title, date, file].filter(Boolean).join(' · '),
         tbnone: 'közös helyezés',
         tball: 'döntsön az összes bírói pont átlaga',
@@ -84,7 +134,11 @@ export const TEXTS = {
             'programs (pontozas, pontozas-ellenor).',
         done: 'Done: the results are below.',
         results: 'Results',
-        winners: (list, lines) => `Winning competitor number(s): ${list} (line ${lines} of the file)`,
+        winners: (numbers, lines, names) =>
+            `Winning competitor number(s): ${numbers.join(', ')} ` +
+            (names.some(Boolean)
+                ? `(${names.map((name, k) => `${name || '–'}, line ${lines[k]}`).join('; ')})`
+                : `(${lines.length > 1 ? 'lines' : 'line'} ${both(lines, 'and')} of the file)`),
         nowinner: 'No competitor has a score, so there is no winner.',
         table: 'Each competitor’s place and score',
         place: 'Place',
@@ -104,6 +158,44 @@ export const TEXTS = {
         tiebreak: 'For a tie:',
         sheettitle: 'The contest:',
         sheetdate: 'Its date:',
+        name: 'Name',
+        namesopen: 'The competitors’ names (if you like)',
+        namesintro:
+            'One name a line, in the order of the mark file: the name on line N is that of the ' +
+            'competitor on line N of the file.',
+        nameschoose: 'Choose a file of names',
+        namespaste: 'Or type or paste the names here, one a line:',
+        nameserror: (names, competitors) =>
+            `The list has ${names} ${names === 1 ? 'name' : 'names'} and the file ${competitors} ` +
+            `${competitors === 1 ? 'competitor' : 'competitors'}: the name on line N is that of the ` +
+            'competitor on line N, so it needs one name for each. The table is made without names.',
+        columnon: (first, header) =>
+            `The file’s first column holds names (${first}…): they are in the results, and the ` +
+            'programs were given the marks alone.' +
+            (header ? ' Line 1 heads the columns: the page left it out, and counts lines as the file does.' : ''),
+        columnoff: 'The page scored the file as it is, names and all.',
+        columnundo: 'Score the file as it is, names and all',
+        marksonly: 'Download the file without the names (t2.txt)',
+        pasted:
+            'The marks were pasted. Browsers make the line ends of pasted text alike, so the page ' +
+            'scored the pasted lines; to score a file exactly as it is, choose it or drop it here.',
+        drop: 'Marks left out at each end:',
+        sum: 'the sum decides, not the mean',
+        rule: (k, sum, tiebreak) =>
+            `Rule: the ${sum ? 'sum' : 'mean'}` +
+            (k === 0 ? ' of all marks' : ' of the marks') +
+            (k === 1 ? ' without the lowest and the highest' : '') +
+            (k > 1 ? ` without the ${k} lowest and the ${k} highest` : '') +
+            {
+                none: '; a tie shares its place.',
+                all: '; a tie is broken by the mean of all marks.',
+                best: '; a tie is broken by the highest marks.',
+            }[tiebreak],
+        notscorer: 'This is not the scorer’s rule: the places may differ from the scorer’s winners above.',
+        printwhat: 'Print:',
+        printall: 'every competitor',
+        printtop: 'the first three places',
+        print: 'Print the results sheet',
         heading2: (title, date, file) => [title, date, file].filter(Boolean).join(' · '),
         tbnone: 'a shared place',
         tball: 'the mean of all marks decides',

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { csv, parse, places, records, sheet } from '../src/logic.js';
+import { csv, namesColumn, parse, records, sheet } from '../src/logic.js';
 
 test('parse reads the score table and the winners, marks as the scorer prints them', () => {
     const { rows, winners } = parse('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n');
@@ -19,22 +19,6 @@ test('parse reads the score table and the winners, marks as the scorer prints th
     );
     assert.deepEqual(parse('A nyertesek:\n'), { rows: [], winners: [] });
     assert.deepEqual(parse('nan:\t\nA nyertesek:\n').rows[0].marks, []);
-});
-
-test('places: the winners share first place, then the next place skips', () => {
-    const table = [
-        { number: 0, score: '9' },
-        { number: 1, score: '8' },
-        { number: 2, score: '9' },
-        { number: 3, score: 'nan' },
-        { number: 4, score: '8' },
-        { number: 5, score: '7' },
-    ];
-    places(table, [0, 2]);
-    assert.deepEqual(
-        table.map((r) => r.place),
-        [1, 3, 1, undefined, 3, 5],
-    );
 });
 
 test('records: the file’s findings, notes and summary, and whether a copy was written', () => {
@@ -88,4 +72,30 @@ test('sheet reads the results sheet: places, lines, numbers, names, marks set as
     });
     assert.equal(second.place, null);
     assert.equal(sheet('Place,Line,No.,Score,Marks,Note\n3,3,2,8,[7] 8 [9],\n')[0].name, undefined);
+});
+
+test('namesColumn takes the first cells of a TAB or semicolon export and keeps every other byte', () => {
+    const bytes = (text) => new TextEncoder().encode(text);
+    const read = (text) => {
+        const found = namesColumn(bytes(text));
+        return found && [found.names, new TextDecoder().decode(found.marks), found.header];
+    };
+    const cases = [
+        ['Anna\t8\t9\t7\nBéla\t9,5\t9\t8', [['Anna', 'Béla'], '8\t9\t7\n9,5\t9\t8', false]],
+        ['Név;B1;B2;B3\r\nAnna;8;9;7\r\n Béla ;9;-;8\r\n', [['Anna', 'Béla'], 'Anna;8;9;7\r\n'.slice(5) + '9;-;8\r\n', true]],
+        // Lines after the first empty one are not the scorer's competitors: they stay whole.
+        ['Anna\t8 9 7\nBéla\t9 9 8\n\nCili\t7 7 7\n', [['Anna', 'Béla'], '8 9 7\n9 9 8\n\nCili\t7 7 7\n', false]],
+        // A name standing alone on a line is not cut out; marks stay marks.
+        ['Anna\t8\t9\t7\nBéla\n', null],
+        ['8\t9\t7\n9\t9\t8\n', null],
+        ['8,5;9;7\n9;9,5;8\n', null],
+        ['Anna 8 9 7\nBéla 9 9 8\n', null],
+        ['Anna\t8\t9\t7\n', null],
+    ];
+    for (const [text, expected] of cases) {
+        assert.deepEqual(read(text), expected, JSON.stringify(text));
+    }
+    const found = namesColumn(bytes('\uFEFFAnna\t8\t9\t7\nBéla\t9\t9\t8\n'));
+    assert.deepEqual(found.names, ['Anna', 'Béla']);
+    assert.equal(new TextDecoder().decode(found.namesFile), 'Anna\nBéla\n');
 });

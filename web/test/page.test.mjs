@@ -1,8 +1,9 @@
 // Tests the page in a headless browser, Debian's Chromium or Firefox ESR, opened from disk as a
 // user opens it: every end-to-end case of the scorer whose t2.txt is a plain file gives its
-// expected standard output in #kimenet; the example's table, places and struck marks; the
-// checker's findings on the mistakes file; both languages; the download; and that the page asks
-// for nothing outside itself. In Chromium it writes a screenshot of the example's results beside
+// expected standard output in #kimenet; the example's ranked sheet, places and struck marks; the
+// checker's findings on the mistakes file, first; both languages; the downloads; names, from a
+// names column or a list; another rule; the printout; 320 px; and that the page asks for nothing
+// outside itself. In Chromium it writes a screenshot of the example's sheet with names beside
 // the build.
 //
 // Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [BROWSER]
@@ -137,12 +138,15 @@ await check('the example: table, places, struck marks, winners, chart', async ()
         rows.map((r) => [r.number, r.place, r.winner]),
         [['0', '1', true], ['2', '1', true], ['1', '3', false]],
     );
-    assert.deepEqual(rows[2].cells.slice(0, 4), ['3', '1', '2', '8.16667']);
+    // Place, name (none here), score, line, the scorer's number, each under its heading.
+    assert.deepEqual(rows[2].cells.slice(0, 5), ['3', '', '8.16667', '2', '1']);
+    const headings = await tab.$$eval('#eredmeny th', (ths) => ths.map((th) => th.textContent));
+    assert.deepEqual(headings.slice(0, 5), ['Place', 'Name', 'Score', 'Line', 'Competitor']);
     assert.deepEqual(rows[0].struck, ['7.5', '9']);
     assert.deepEqual(rows[2].struck, ['7', '9']);
     assert.deepEqual(rows[2].told, [' (set aside)', ' (set aside)']);
     assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
-    assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(line 1, 3 of the file\)$/);
+    assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(lines 1 and 3 of the file\)$/);
     assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
     assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
@@ -162,11 +166,6 @@ await check('the example: table, places, struck marks, winners, chart', async ()
         [['0', '1'], ['2', '2'], ['1', '3']],
     );
     await tab.select('#dontes', 'none');
-    if (!firefox) {
-        await tab.setViewport({ width: 900, height: 900 });
-        await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
-        await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
-    }
     assert.deepEqual(outside, []);
 });
 
@@ -281,7 +280,7 @@ await check('the language switch translates the results too', async () => {
     await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
     await tab.click('#nyelv');
     await tab.waitForSelector('#kimenet[data-kesz]');
-    assert.match(await text(tab, '#nyertesek'), /^A nyertes/);
+    assert.match(await text(tab, '#nyertesek'), /^A nyertes versenyző\(k\) sorszáma: 0, 2 \(a fájl 1\. és 3\. sorai\)$/);
 });
 
 await check('a row of 130,000 marks: the table and the chart hold it', async () => {
@@ -303,15 +302,15 @@ await check('320 pixels wide: the page never scrolls sideways, the table within 
     assert.ok(wide <= 320, `the page is ${wide} px wide`);
 });
 
-// Scores the example in the language asked for, clicks button and returns the bytes of the file
-// name that it downloads.
-async function downloaded(language, button, name) {
+// Scores file (the example) in the language asked for, clicks button and returns the bytes of
+// the file name that it downloads.
+async function downloaded(language, button, name, file = join(e2e, 'cases', 'worked-example', 't2.txt')) {
     const { tab } = await open(language);
     if (!firefox) {
         const session = await tab.createCDPSession();
         await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     }
-    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    await score(tab, file);
     await tab.click(button);
     // Firefox makes the file, empty, before it writes it, through a .part file beside it.
     const saved = join(downloads, name);
@@ -319,7 +318,9 @@ async function downloaded(language, button, name) {
     for (let k = 0; k < 100 && !written(); k++) {
         await new Promise((done) => setTimeout(done, 100));
     }
-    return readFileSync(saved);
+    const bytes = readFileSync(saved);
+    rmSync(saved);
+    return bytes;
 }
 
 
@@ -333,19 +334,140 @@ await check('the table downloads as eredmeny.csv, in the language’s spreadshee
     const expected = join(e2e, 'eredmeny', 'csv-of-the-worked-example-in-hungarian', 'stdout');
     assert.deepEqual(saved, readFileSync(expected));
 });
-// With PONTOZAS_WEB_BENCH=MARKGEN:PONTOZAS (the benchmark's generator and the native
-// program), the page's time on 100,000 and 1,000,000 rows of tenths beside the native
-// program's: from choosing the file to the finished output, the checker's run included.
+
+// The example with a names column and a heading line, as a spreadsheet saves it as text.
+const named = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'nevek.tsv');
+{
+    const { writeFileSync } = await import('node:fs');
+    const lines = readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt'), 'utf8').split('\n');
+    const names = ['Anna', 'Béla', 'Cili'];
+    writeFileSync(named, `Név\tB1\tB2\tB3\tB4\tB5\n${lines.map((l, k) => (l ? `${names[k]}\t${l}` : l)).join('\n')}`);
+}
+
+const sheetRows = (tab) =>
+    tab.$$eval('#eredmeny tbody tr', (trs) =>
+        trs.map((tr) => [tr.dataset.nev, tr.dataset.helyezes, tr.cells[3].textContent]),
+    );
+
+await check('a names column names the competitors, the programs read the marks alone, a switch undoes it', async () => {
+    const { tab } = await open();
+    await score(tab, named);
+    assert.equal(await text(tab, '#kimenet'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
+    assert.match(await text(tab, '#nevoszlop-szoveg'), /names \(Anna, Béla, Cili…\).*Line 1 heads the columns/);
+    // The lines are those of the file as chosen, its heading line 1.
+    assert.deepEqual(await sheetRows(tab), [['Anna', '1', '2'], ['Cili', '1', '4'], ['Béla', '3', '3']]);
+    assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(Anna, line 2; Cili, line 4\)$/);
+    const bars = await tab.$$eval('#grafikon text', (labels) => labels.map((l) => l.textContent));
+    assert.deepEqual(bars, ['Anna', '8.25', 'Cili', '8.25', 'Béla', '8.16667']);
+    if (!firefox) {
+        await tab.setViewport({ width: 900, height: 1000 });
+        await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
+        await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
+    }
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#nevoszlop-ki');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), false);
+    assert.equal(await tab.$$eval('#eredmeny tr[data-nev]', (trs) => trs.length), 0);
+});
+
+await check('with a names column, findings name the lines of the file as chosen, and the mended file keeps the names', async () => {
+    const { tab } = await open();
+    const { writeFileSync } = await import('node:fs');
+    const file = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'nevek.tsv');
+    writeFileSync(file, 'Név\tB1\tB2\tB3\nAnna\t7\t8\t9\nBéla\t8\t8,5\t9\nCili\t6\t7\t8\n');
+    await score(tab, file);
+    const findings = await tab.$$eval('#hibak li', (items) => items.map((li) => [li.dataset.sor, li.textContent]));
+    assert.equal(findings.length, 1);
+    assert.equal(findings[0][0], '3');
+    assert.match(findings[0][1], /^line 3 \(competitor 1\)/);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.click('#javitottat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
+    assert.deepEqual(await sheetRows(tab), [['Béla', '1', '2'], ['Anna', '2', '1'], ['Cili', '3', '3']]);
+});
+
+await check('the marks without the names download as t2.txt, byte for byte', async () => {
+    const saved = await downloaded('en', '#csakpontok', 't2.txt', named);
+    assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt')));
+});
+
+await check('a names list names the competitors, when it names as many', async () => {
+    const { tab } = await open('hu-HU');
+    await tab.$eval('#nevek', (area) => (area.value = 'Anna\nBéla\nCili\n'));
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.deepEqual(await sheetRows(tab), [['Anna', '1', '1'], ['Cili', '1', '3'], ['Béla', '3', '2']]);
+    assert.equal(await tab.$eval('#nevhiba', (notice) => notice.hidden), true);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.$eval('#nevek', (area) => (area.value = 'Anna\nBéla\n'));
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.match(await text(tab, '#nevhiba'), /^A névsorban 2 név van, a fájlban 3 versenyző/);
+    assert.equal(await tab.$$eval('#eredmeny tr[data-nev]', (trs) => trs.length), 0);
+});
+
+await check('another rule is the organiser’s choice, labelled as not the scorer’s', async () => {
+    const { tab } = await open();
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.match(await text(tab, '#szabaly'), /^Rule: the mean of the marks without the lowest and the highest; a tie shares its place\.$/);
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
+    await tab.$eval('#elhagy', (input) => {
+        input.value = '0';
+        input.dispatchEvent(new Event('change'));
+    });
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.match(await text(tab, '#szabaly'), /^Rule: the mean of all marks; .* not the scorer’s rule/);
+    // 8.25, 8.1 and 8.0: no tie under this rule.
+    assert.deepEqual(
+        (await sheetRows(tab)).map((row) => row[1]),
+        ['1', '2', '3'],
+    );
+});
+
+await check('a printout of the podium leaves out the places after the third', async () => {
+    const { tab } = await open();
+    await tab.$eval('#szoveg', (area) => (area.value = '1 2 3\n2 3 4\n3 4 5\n4 5 6\n5 6 7\n'));
+    await tab.click('#futtat');
+    await tab.waitForSelector('#kimenet[data-kesz]');
+    assert.equal(await tab.$eval('#beillesztve', (notice) => notice.hidden), false);
+    await tab.select('#nyomtat', 'dobogo');
+    await tab.evaluate(() => {
+        window.print = () => {};
+    });
+    await tab.click('#nyomtatas');
+    if (!firefox) {
+        await tab.emulateMediaType('print');
+        const printed = await tab.$$eval('#eredmeny tbody tr', (trs) =>
+            trs.filter((tr) => tr.getClientRects().length > 0).map((tr) => tr.dataset.helyezes),
+        );
+        assert.deepEqual(printed, ['1', '2', '3']);
+    }
+});
+
+// With PONTOZAS_WEB_BENCH=MARKGEN:FOLDER (the benchmark's generator and the folder of the native
+// programs), the page's time on 100,000 and 1,000,000 rows of tenths beside the native programs
+// together, run as the page runs them: from choosing the file to the finished output, the
+// results sheet and the checker included. Then the time from opening the page to the example's
+// finished output.
 if (process.env.PONTOZAS_WEB_BENCH) {
-    const [markgen, native] = process.env.PONTOZAS_WEB_BENCH.split(':').map((p) => resolve(p));
+    const [markgen, folder] = process.env.PONTOZAS_WEB_BENCH.split(':').map((p) => resolve(p));
     const { execFileSync } = await import('node:child_process');
     const { writeFileSync } = await import('node:fs');
+    const runs = [
+        ['pontozas'],
+        ['pontozas-eredmeny', '--csv'],
+        ['pontozas-ellenor', '--json', '--fix', 'fixed.txt'],
+    ];
     console.log('rows       page s   native s   page/native');
     for (const rows of [100000, 1000000]) {
         const dir = mkdtempSync(join(tmpdir(), 'pontozas-bench-'));
         writeFileSync(join(dir, 't2.txt'), execFileSync(markgen, [String(rows), '1'], { maxBuffer: 1 << 30 }));
         const begin = process.hrtime.bigint();
-        execFileSync(native, { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+        for (const [program, ...args] of runs) {
+            execFileSync(join(folder, program), args, { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
+        }
         const nativeSeconds = Number(process.hrtime.bigint() - begin) / 1e9;
         const { tab } = await open();
         const started = Date.now();
@@ -356,6 +478,12 @@ if (process.env.PONTOZAS_WEB_BENCH) {
         const ratio = (pageSeconds / nativeSeconds).toFixed(1);
         console.log(`${rows}   ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}`);
     }
+    const tab = await browser.newPage();
+    const opened = Date.now();
+    await tab.goto(url);
+    await tab.waitForFunction(() => !document.getElementById('futtat').disabled);
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    console.log(`from opening the page to the example's result: ${((Date.now() - opened) / 1000).toFixed(2)} s`);
 }
 
 await browser.close();
