@@ -157,13 +157,13 @@ function receive(message) {
         namesError = message.sheet.namesError ? text(message.sheet.namesError) : '';
         showSheet();
         if (!busy) {
-            finished(t('done'));
+            finished(t('done', label));
         }
     } else if (message.kind === 'csv') {
         download('eredmeny.csv', message.sheet.stdout, 'text/csv');
     } else if (message.kind === 'checked') {
         showFindings(message.checker);
-        finished(t('done'));
+        finished(t('done', label));
         $('eredmenyek-cim').focus();
     } else if (message.kind === 'failed') {
         // A program ran out of memory or trapped: the page stays ready for another file.
@@ -226,6 +226,7 @@ function showRule() {
     const rule = t('rule', drop(), $('osszeg').checked, $('dontes').value);
     $('szabaly').textContent = scorersRule() ? rule : `${rule} ${t('notscorer')}`;
     $('szabaly').classList.toggle('mas', !scorersRule());
+    $('helyek').hidden = !scorersRule(); // first place holds the scorer's winners under its rule alone
 }
 
 // A score as the scorer prints it, or with the digits that tell it apart where another
@@ -327,6 +328,8 @@ function wireInput() {
     const take = async (file) => {
         if (file) {
             chosen = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+            // Cleared, so that choosing the same file again, mended meanwhile, reads it again.
+            $('fajl').value = '';
             score(chosen.bytes, chosen.name);
         }
     };

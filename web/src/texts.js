@@ -23,7 +23,7 @@ export const TEXTS = {
         toolarge:
             'A fájl túl nagy a lapnak, a program kifogyott a memóriából. Használja a telepített ' +
             'programokat (pontozas, pontozas-ellenor).',
-        done: 'Kész: lent az eredmény.',
+        done: (name) => `Kész (${name || 'a bemásolt pontok'}): lent az eredmény.`,
         results: 'Eredmény',
         // winners: the scorer's numbers of the winners, and for each its line and name (or '').
         winners: (numbers, lines, names) =>
@@ -132,7 +132,7 @@ export const TEXTS = {
         toolarge:
             'The file is too large for the page: a program ran out of memory. Use the installed ' +
             'programs (pontozas, pontozas-ellenor).',
-        done: 'Done: the results are below.',
+        done: (name) => `Done (${name || 'the pasted marks'}): the results are below.`,
         results: 'Results',
         winners: (numbers, lines, names) =>
             `Winning competitor number(s): ${numbers.join(', ')} ` +

@@ -240,7 +240,7 @@ await check('the button scores what was chosen last, and says which', async () =
     const { tab } = await open();
     const example = join(e2e, 'cases', 'worked-example');
     await score(tab, join(example, 't2.txt'));
-    assert.match(await text(tab, '#allapot'), /Done/);
+    assert.equal(await text(tab, '#allapot'), 'Done (t2.txt): the results are below.');
     await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
     await tab.click('#futtat');
     await tab.waitForSelector('#kimenet[data-kesz]');
@@ -294,13 +294,7 @@ await check('a row of 130,000 marks: the table and the chart hold it', async () 
     assert.equal(await tab.$$eval('#grafikon rect', (bars) => bars.length), 2);
 });
 
-await check('320 pixels wide: the page never scrolls sideways, the table within itself', async () => {
-    const { tab } = await open();
-    await tab.setViewport({ width: 320, height: 800 });
-    await score(tab, join(e2e, 'ellenor', 'mistakes', 't2.txt'));
-    const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(wide <= 320, `the page is ${wide} px wide`);
-});
+
 
 // Scores file (the example) in the language asked for, clicks button and returns the bytes of
 // the file name that it downloads.
@@ -389,6 +383,18 @@ await check('with a names column, findings name the lines of the file as chosen,
     assert.deepEqual(await sheetRows(tab), [['Béla', '1', '2'], ['Anna', '2', '1'], ['Cili', '3', '3']]);
 });
 
+await check('320 pixels wide: the page never scrolls sideways, the table within itself', async () => {
+    const { tab } = await open();
+    await tab.setViewport({ width: 320, height: 800 });
+    for (const file of [join(e2e, 'ellenor', 'mistakes', 't2.txt'), named]) {
+        await score(tab, file);
+        const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(wide <= 320, `the page is ${wide} px wide on ${basename(file)}`);
+    }
+    // The chart gives way to the ranked list.
+    assert.equal(await tab.$eval('#grafikon', (chart) => chart.getClientRects().length), 0);
+});
+
 await check('the marks without the names download as t2.txt, byte for byte', async () => {
     const saved = await downloaded('en', '#csakpontok', 't2.txt', named);
     assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt')));
@@ -419,6 +425,7 @@ await check('another rule is the organiser’s choice, labelled as not the score
     });
     await tab.waitForSelector('#kimenet[data-kesz]');
     assert.match(await text(tab, '#szabaly'), /^Rule: the mean of all marks; .* not the scorer’s rule/);
+    assert.equal(await tab.$eval('#helyek', (note) => note.hidden), true);
     // 8.25, 8.1 and 8.0: no tie under this rule.
     assert.deepEqual(
         (await sheetRows(tab)).map((row) => row[1]),
