@@ -75,6 +75,18 @@ export function csv(text, sep = ',') {
     return rows;
 }
 
+// Rows of cells as pontozas-eredmeny --csv writes them, each line ended by a line feed: cells
+// separated by sep; a cell that holds sep, a quotation mark or a line end in quotation marks,
+// its quotation marks doubled; one that a spreadsheet would take for a formula after an
+// apostrophe.
+export function csvRows(rows, sep) {
+    const cell = (text) => {
+        const safe = /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+        return safe.includes(sep) || /["\r\n]/.test(safe) ? `"${safe.replaceAll('"', '""')}"` : safe;
+    };
+    return rows.map((row) => `${row.map(cell).join(sep)}\n`).join('');
+}
+
 // The results sheet, from the English CSV of pontozas-eredmeny: one entry a competitor, in the
 // sheet's order (by place), with its place (null without a score), line (from 1), the scorer's
 // number (from 0), name (when the sheet has names), score, and marks, each with whether it

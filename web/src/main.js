@@ -1,7 +1,7 @@
 // The page: takes a mark file (chosen, dropped or pasted), runs the scorer, the checker and the
 // results sheet on it in a Web Worker, and shows the findings first, then the winners, the
 // ranked sheet with names, a chart, and the scorer's output.
-import { namesColumn, parse, records, sheet } from './logic.js';
+import { csvRows, namesColumn, parse, records, sheet } from './logic.js';
 import { handle } from './runner.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
@@ -24,6 +24,7 @@ let printed = []; // the scores as the scorer prints them, by its numbers
 let winning = []; // the scorer's winners, by its numbers
 let namesError = ''; // why the names given do not fit the file, or ''
 let carried = null; // the names file carried over to the mended copy of a file with names
+let told = []; // the findings and notes as the page lists them: [line, words]
 let mended = null; // the checker's mended copy, when it mended something
 let worker = null;
 let busy = false;
@@ -160,7 +161,11 @@ function receive(message) {
             finished(t('done', label));
         }
     } else if (message.kind === 'csv') {
-        download('eredmeny.csv', message.sheet.stdout, 'text/csv');
+        // The sheet as pontozas-eredmeny --csv writes it, then, when the check found something,
+        // its findings, in the same spreadsheet form.
+        const sep = language === 'hu' ? ';' : ',';
+        const more = told.length ? csvRows([[], [t('lineheader'), t('finding')], ...told], sep) : '';
+        download('eredmeny.csv', [message.sheet.stdout, more], 'text/csv');
     } else if (message.kind === 'checked') {
         showFindings(message.checker);
         finished(t('done', label));
@@ -280,6 +285,7 @@ function showLines(extra = []) {
 function showFindings(checker) {
     const list = $('hibak');
     list.replaceChildren();
+    told = [];
     const { findings, summary, written } = records(text(checker.stdout));
     $('osszegzes').textContent = summary ? summary.message.replace(/^t2\.txt: /, '') : '';
     // Lines of the marks alone are lines of the file as chosen once the left-out heading counts.
@@ -294,6 +300,7 @@ function showFindings(checker) {
         const words = finding.severity === 'note' ? ` ${t('note')} ` : ' ';
         item.append(link, `:${words}${finding.message}${finding.fix ? t('fixes') : ''}`);
         list.append(item);
+        told.push([String(line(finding)), item.textContent]);
     }
     showLines(findings.map(line));
     mended = written ? checker.files['fixed.txt'] : null;
@@ -312,9 +319,10 @@ function showFindings(checker) {
     }
 }
 
+// Downloads data, bytes or text or a list of them, as the file name.
 function download(name, data, type = 'text/plain') {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([data], { type }));
+    link.href = URL.createObjectURL(new Blob([data].flat(), { type }));
     link.download = name;
     document.body.append(link);
     link.click();

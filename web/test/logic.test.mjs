@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { csv, namesColumn, parse, records, sheet } from '../src/logic.js';
+import { csv, csvRows, namesColumn, parse, records, sheet } from '../src/logic.js';
 
 test('parse reads the score table and the winners, marks as the scorer prints them', () => {
     const { rows, winners } = parse('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n');
@@ -98,4 +98,11 @@ test('namesColumn takes the first cells of a TAB or semicolon export and keeps e
     const found = namesColumn(bytes('\uFEFFAnna\t8\t9\t7\nBéla\t9\t9\t8\n'));
     assert.deepEqual(found.names, ['Anna', 'Béla']);
     assert.equal(new TextDecoder().decode(found.namesFile), 'Anna\nBéla\n');
+});
+
+test('csvRows writes cells as the sheet’s CSV does, and csv reads them back', () => {
+    const rows = [[], ['3', 'line 3: "9,1", not 9.1'], ['4', '=SUM(A1)'], ['5', 'two\nlines; one cell']];
+    const written = csvRows(rows, ';');
+    assert.equal(written, '\n3;"line 3: ""9,1"", not 9.1"\n' + "4;'=SUM(A1)\n" + '5;"two\nlines; one cell"\n');
+    assert.deepEqual(csv(written, ';').slice(1), [['3', 'line 3: "9,1", not 9.1'], ['4', "'=SUM(A1)"], ['5', 'two\nlines; one cell']]);
 });

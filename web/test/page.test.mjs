@@ -323,10 +323,15 @@ await check('the output downloads as eredmeny.txt', async () => {
     assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 'stdout')));
 });
 
-await check('the table downloads as eredmeny.csv, in the language’s spreadsheet form', async () => {
+await check('the table downloads as eredmeny.csv, in the language’s spreadsheet form, with the findings', async () => {
     const saved = await downloaded('hu-HU', '#csv', 'eredmeny.csv');
     const expected = join(e2e, 'eredmeny', 'csv-of-the-worked-example-in-hungarian', 'stdout');
     assert.deepEqual(saved, readFileSync(expected));
+    // Under the table, after an empty row, a row for each finding.
+    const mistakes = (await downloaded('en', '#csv', 'eredmeny.csv', join(e2e, 'ellenor', 'mistakes', 't2.txt'))).toString();
+    const [, findings] = mistakes.split('\n\nLine,Finding\n');
+    assert.equal(findings.split('\n').filter((row) => /^\d+,/.test(row)).length, 8);
+    assert.match(findings, /^\d+,"?line \d+ \(competitor \d+\)/);
 });
 
 // The example with a names column and a heading line, as a spreadsheet saves it as text.
