@@ -121,9 +121,12 @@ std::string_view Vagott(std::string_view s)
 bool VesszosCsv(std::string_view sor)
 {
     const std::string_view t = Vagott(sor);
+    // Blanks or semicolons separate the marks of a line that has them: its commas are decimal.
     const bool ures = std::any_of(t.begin(), t.end(), Ures);
+    const bool pontosvesszos = t.find(';') != std::string_view::npos;
     const auto vesszok = std::count(t.begin(), t.end(), ',');
-    return !ures && (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string_view::npos));
+    return !ures && !pontosvesszos &&
+           (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string_view::npos));
 }
 
 bool Utf32(std::string_view b)

@@ -34,8 +34,8 @@ bool Csupaures(std::string_view s);
 // s without the blanks at its ends.
 std::string_view Vagott(std::string_view s);
 
-// Whether the line's marks are separated by commas, as in a CSV file, not by blanks: then a
-// comma between digits is no decimal comma.
+// Whether the line's marks are separated by commas, as in a CSV file, not by blanks or
+// semicolons: then a comma between digits is no decimal comma.
 bool VesszosCsv(std::string_view sor);
 
 // Whether the file is UTF-32: a byte-order mark of UTF-32, or three zeros in every four bytes.

@@ -72,7 +72,7 @@ export const TEXTS = {
             'A pontok bemásolva érkeztek. A böngésző a bemásolt szöveg sorvégeit egységesíti, ezért a ' +
             'lap a bemásolt sorokat értékelte; egy fájlt pontosan úgy értékel, ahogy van, ha kiválasztja ' +
             'vagy idehúzza.',
-        drop: 'Kihagyott bírói pontok mindkét végén:',
+        drop: 'Kihagyott bírói pontok alul és felül:',
         sum: 'az összeg dönt, nem az átlag',
         rule: (k, sum, tiebreak) =>
             'Szabály: ' +

@@ -199,6 +199,14 @@ await check('the checker: findings by line, linked, and the mended file', async 
             Node.DOCUMENT_POSITION_FOLLOWING,
     );
     assert.ok(before, 'the findings do not come before the winners');
+    if (!firefox) {
+        // A printout keeps the banner and the findings.
+        await tab.emulateMediaType('print');
+        for (const id of ['#figyelmeztetes', '#hibak', '#szabaly']) {
+            assert.ok(await tab.$eval(id, (element) => element.getClientRects().length > 0), `${id} is not printed`);
+        }
+        await tab.emulateMediaType('screen');
+    }
     assert.equal(await tab.$eval('#javitott', (b) => b.hidden), false);
     // The mended file scores at once, and fewer problems are left.
     await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
