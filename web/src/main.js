@@ -99,6 +99,7 @@ function run() {
     const using = column !== null && !$('nevoszlop-ki').checked;
     bytes = using ? column.marks : original;
     offset = using && column.header ? 1 : 0;
+    ranked = []; // until the sheet of this file comes, no names of the last one
     $('kimenet').removeAttribute('data-kesz');
     $('haladas').hidden = false;
     status(label ? t('runningfile', label) : t('runningpaste'));
