@@ -31,6 +31,14 @@ export function records(stdout) {
     };
 }
 
+// A finding's message without the advice to run the checker with --max, which the page has no
+// control for: "; --max 10 reports every mark above 10", or its Hungarian words.
+export function withoutOptions(message) {
+    return message
+        .replace(/; --max (\S+) reports every mark above \1/, '')
+        .replace(/; a --max (\S+) kapcsolóval az ellenőrző minden \1 fölötti bírói pontot jelez/, '');
+}
+
 // The rows of a CSV text, each a list of its cells: fields separated by sep, a field in
 // quotation marks holding separators, line ends and doubled quotation marks; a byte-order mark
 // first is no part of it.

@@ -1,7 +1,7 @@
 // The page: takes a mark file (chosen, dropped or pasted), runs the scorer, the checker and the
 // results sheet on it in a Web Worker, and shows the findings first, then the winners, the
 // ranked sheet with names, a chart, and the scorer's output.
-import { csvRows, namesColumn, parse, records, sheet } from './logic.js';
+import { csvRows, namesColumn, parse, records, sheet, withoutOptions } from './logic.js';
 import { handle } from './runner.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
@@ -299,7 +299,7 @@ function showFindings(checker) {
         link.href = `#sor-${line(finding)}`;
         link.textContent = finding.where ? where(finding) : t('line', line(finding));
         const words = finding.severity === 'note' ? ` ${t('note')} ` : ' ';
-        item.append(link, `:${words}${finding.message}${finding.fix ? t('fixes') : ''}`);
+        item.append(link, `:${words}${withoutOptions(finding.message)}${finding.fix ? t('fixes') : ''}`);
         list.append(item);
         told.push([String(line(finding)), item.textContent]);
     }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { csv, csvRows, namesColumn, parse, records, sheet } from '../src/logic.js';
+import { csv, csvRows, namesColumn, parse, records, sheet, withoutOptions } from '../src/logic.js';
 
 test('parse reads the score table and the winners, marks as the scorer prints them', () => {
     const { rows, winners } = parse('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n');
@@ -105,4 +105,16 @@ test('csvRows writes cells as the sheet’s CSV does, and csv reads them back', 
     const written = csvRows(rows, ';');
     assert.equal(written, '\n3;"line 3: ""9,1"", not 9.1"\n' + "4;'=SUM(A1)\n" + '5;"two\nlines; one cell"\n');
     assert.deepEqual(csv(written, ';').slice(1), [['3', 'line 3: "9,1", not 9.1'], ['4', "'=SUM(A1)"], ['5', 'two\nlines; one cell']]);
+});
+
+test('withoutOptions leaves out the advice to give --max, in either language', () => {
+    assert.equal(
+        withoutOptions('the mark 98 lies far from the other marks of its line: a typing error, 98 for 9.8?; --max 10 reports every mark above 10'),
+        'the mark 98 lies far from the other marks of its line: a typing error, 98 for 9.8?',
+    );
+    assert.equal(
+        withoutOptions('elírás, 98 a 9.8 helyett?; a --max 10 kapcsolóval az ellenőrző minden 10 fölötti bírói pontot jelez'),
+        'elírás, 98 a 9.8 helyett?',
+    );
+    assert.equal(withoutOptions('a decimal comma'), 'a decimal comma');
 });
