@@ -130,6 +130,8 @@ const CARRIAGE_RETURN = 0x0d;
 // for an absent judge.
 const MARK = /^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$|^-$/;
 const isMark = (cell) => MARK.test(cell.trim());
+// A cell that says why a competitor has no marks: did not start, did not finish, disqualified.
+const NO_SCORE = /^(DNS|DNF|DSQ|DQ|DNQ|DNC|DNP|ABS|WD)$/i;
 
 // The lines of a file's bytes, each without its line feed; the last one only if it holds bytes.
 function byteLines(bytes) {
@@ -168,7 +170,10 @@ export function namesColumn(bytes) {
     for (const separator of [TAB, SEMICOLON]) {
         const cells = read.map((line) => split(line, separator));
         const rest = (c) => ascii(c.rest).split(separator === TAB ? /\s+/ : /[;\s]+/);
-        const header = cells[0] !== null && !isMark(ascii(cells[0].first)) && !rest(cells[0]).some(isMark);
+        // Line 1 heads the columns when no cell after its first is a mark or says why there is none.
+        const told = (word) => isMark(word) || NO_SCORE.test(word);
+        const heading = (c) => c !== null && !isMark(ascii(c.first)) && !rest(c).some(told);
+        const header = heading(cells[0]);
         const body = cells.slice(header ? 1 : 0);
         const named = body.filter((c) => c !== null && !isMark(ascii(c.first)) && rest(c).some(isMark));
         if (body.length > 0 && body.every((c) => c !== null) && named.length * 2 > body.length) {

@@ -85,6 +85,8 @@ test('namesColumn takes the first cells of a TAB or semicolon export and keeps e
         ['Név;B1;B2;B3\r\nAnna;8;9;7\r\n Béla ;9;-;8\r\n', [['Anna', 'Béla'], 'Anna;8;9;7\r\n'.slice(5) + '9;-;8\r\n', true]],
         // Lines after the first empty one are not the scorer's competitors: they stay whole.
         ['Anna\t8 9 7\nBéla\t9 9 8\n\nCili\t7 7 7\n', [['Anna', 'Béla'], '8 9 7\n9 9 8\n\nCili\t7 7 7\n', false]],
+        // A first competitor who did not start is no heading.
+        ['Anna\tDNS\nBéla\t9\t9\t8\nCili\t7\t7\t7\n', [['Anna', 'Béla', 'Cili'], 'DNS\n9\t9\t8\n7\t7\t7\n', false]],
         // A name standing alone on a line is not cut out; marks stay marks.
         ['Anna\t8\t9\t7\nBéla\n', null],
         ['8\t9\t7\n9\t9\t8\n', null],
