@@ -93,12 +93,14 @@ function score(data, name, carry = null) {
     run();
 }
 
+// Whether the original's names column is in use: it has one, and the organiser has not undone it.
+const usingColumn = () => column !== null && !$('nevoszlop-ki').checked;
+
 // Runs the programs on the original, or, with its names column in use, on its marks alone.
 function run() {
     busy = true;
-    const using = column !== null && !$('nevoszlop-ki').checked;
-    bytes = using ? column.marks : original;
-    offset = using && column.header ? 1 : 0;
+    bytes = usingColumn() ? column.marks : original;
+    offset = usingColumn() && column.header ? 1 : 0;
     ranked = []; // until the sheet of this file comes, no names of the last one
     $('kimenet').removeAttribute('data-kesz');
     $('haladas').hidden = false;
@@ -113,7 +115,7 @@ function names() {
     if (list.trim() !== '') {
         return new TextEncoder().encode(list);
     }
-    return column !== null && !$('nevoszlop-ki').checked ? column.namesFile : carried;
+    return usingColumn() ? column.namesFile : carried;
 }
 
 // The marks that each end of a competitor's marks sets aside, as the organiser chose: 1 unless
