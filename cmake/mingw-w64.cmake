@@ -17,7 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Debian's wine64 package puts the program outside PATH.
+# Debian's wine64 package puts the program and its server outside PATH. wine-run.sh starts the
+# server once for the whole build and runs Wine with a fixed memory layout, so that no program
+# ends without output by chance.
 find_program(PONTOZAS_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
+get_filename_component(wine_folder ${PONTOZAS_WINE64} DIRECTORY)
+find_program(PONTOZAS_WINESERVER wineserver HINTS ${wine_folder} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
-    ${PONTOZAS_WINE64})
+    sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PONTOZAS_WINESERVER} ${PONTOZAS_WINE64})

@@ -13,34 +13,35 @@ work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 unset LC_ALL LC_MESSAGES LANG
 
-# Runs the scorer on the t2.txt in $work/run, through the emulator given as arguments. An
-# emulator may fail to start a program now and then (Wine, on a busy machine): a run that reads
-# a readable file yet names no winners heading is run once more, and said so.
-scorer() {
-    (cd "$work/run" && "$@" "$pontozas") >"$work/scorer" 2>"$work/scorer.err"
-    if [ "$#" -gt 0 ] && [ -r "$work/run/t2.txt" ] && [ -f "$work/run/t2.txt" ] &&
-        ! grep -q '^A nyertesek:' "$work/scorer"; then
-        echo "$name: the scorer gave no output under the emulator ($(cat "$work/scorer.err")); once more"
-        (cd "$work/run" && "$@" "$pontozas") >"$work/scorer" 2>"$work/scorer.err"
-    fi
+# run OUT COMMAND...: runs COMMAND (the emulator, if any, a program and its arguments) on the
+# t2.txt in $work/run, into $work/OUT and $work/OUT.err, and $work/OUT.lf without carriage
+# returns; $status is its exit status.
+run() {
+    out=$1
+    shift
+    (cd "$work/run" && "$@") >"$work/$out" 2>"$work/$out.err"
+    status=$?
+    tr -d '\r' <"$work/$out" >"$work/$out.lf"
 }
 
-# Compares the two programs on the t2.txt in $work/run; $name names the file in messages.
+# Says that program $1 gave no $2, with its exit status and the standard error in $work/$3.err.
+no_output() {
+    echo "$name: $1 gave no $2 (status $status); its standard error:"
+    cat "$work/$3.err"
+}
+
+# Compares the two programs on the t2.txt in $work/run, through the emulator given as
+# arguments; $name names the file in messages.
 compare() {
-    scorer "$@"
-    (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>"$work/sheet.err"
-    sheet_status=$?
-    if [ "$#" -gt 0 ] && [ "$sheet_status" -ne 2 ] &&
-        ! tr -d '\r' <"$work/sheet" | grep -q 'Place,Line,No.,Score,Marks,Note$'; then
-        echo "$name: the sheet gave no table (status $sheet_status) under the emulator; once more"
-        (cd "$work/run" && "$@" "$eredmeny" --csv) >"$work/sheet" 2>"$work/sheet.err"
-        sheet_status=$?
+    run scorer "$@" "$pontozas"
+    # The scorer names its winners, or says that it cannot read the file.
+    if ! grep -q '^A nyertesek:$' "$work/scorer.lf" &&
+        ! tr -d '\r' <"$work/scorer.err" | grep -qx 'Hibas fajlnev!'; then
+        no_output "the scorer" "score table" scorer
+        return 1
     fi
-    (cd "$work/run" && "$@" "$eredmeny") >"$work/table" 2>/dev/null
-    tr -d '\r' <"$work/scorer" >"$work/scorer.lf"
-    tr -d '\r' <"$work/sheet" >"$work/sheet.lf"
-    tr -d '\r' <"$work/table" >"$work/table.lf"
-    if [ "$sheet_status" -eq 2 ]; then
+    run sheet "$@" "$eredmeny" --csv
+    if [ "$status" -eq 2 ]; then
         # A file that cannot be read: the scorer names no winner either.
         if grep -q '^A nyertesek:$' "$work/scorer.lf"; then
             echo "$name: the scorer read the file, the sheet did not"
@@ -48,8 +49,13 @@ compare() {
         fi
         return 0
     fi
-    if [ "$sheet_status" -gt 1 ] || ! grep -q '^.*Place,Line,No.,Score,Marks,Note$' "$work/sheet.lf"; then
-        echo "$name: the sheet failed with status $sheet_status ($(cat "$work/sheet.err"))"
+    if [ "$status" -gt 1 ] || ! grep -q 'Place,Line,No.,Score,Marks,Note$' "$work/sheet.lf"; then
+        no_output "the sheet" "CSV table" sheet
+        return 1
+    fi
+    run table "$@" "$eredmeny"
+    if [ "$status" -gt 1 ] || ! grep -Eq '^ *Place +Line +No\. +Score +Marks$' "$work/table.lf"; then
+        no_output "the sheet" "table" table
         return 1
     fi
     # The scorer's winners and scores, then the sheet's first place and the scores of its table,
