@@ -78,7 +78,7 @@ fi
 if [ -e "$case_dir/args" ]; then
     while IFS= read -r arg; do set -- "$@" "$arg"; done <"$case_dir/args"
 fi
-mode=file
+mode='file'
 if [ -e "$case_dir/stdout-to" ]; then mode=$(cat "$case_dir/stdout-to"); fi
 
 unset LC_ALL LC_MESSAGES LANG
@@ -86,6 +86,8 @@ if [ -e "$case_dir/env" ]; then
     while IFS= read -r assignment; do export "${assignment?}"; done <"$case_dir/env"
 fi
 cd "$work/run" || exit 1
+# ulimit -v, which POSIX leaves out, is in every sh that runs this.
+# shellcheck disable=SC3045
 case $mode in
 full) "$@" >/dev/full 2>"$work/stderr" ;;
 closed) "$@" >&- 2>"$work/stderr" ;;
