@@ -1,6 +1,6 @@
 // Reads t2.txt with AdatokFajlbol and writes nothing: the cost of reading alone, the floor
 // that the whole program is measured against.
-#include "inputoutput.h"
+#include "pontozas/inputoutput.h"
 
 #include <vector>
 

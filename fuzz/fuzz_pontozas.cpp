@@ -2,16 +2,16 @@
 // does, and the captured output is checked against the rows that a separate reading of the same
 // bytes gives, and the scores against exact arithmetic. The results sheet ranks it, and the
 // checker runs on it and on its mended copy. Any failed check aborts, so libFuzzer keeps the input.
-#include "ellenor.h"
-#include "eredmenylap.h"
+#include "ellenor/ellenor.h"
+#include "ellenor/json.h"
+#include "ellenor/szovegek.h"
+#include "eredmeny/eredmenylap.h"
+#include "eredmeny/helyezes.h"
+#include "eredmeny/nevek.h"
 #include "exact.h"
 #include "helpers.h"
-#include "helyezes.h"
-#include "inputoutput.h"
-#include "json.h"
-#include "nevek.h"
-#include "szovegek.h"
-#include "todo.h"
+#include "pontozas/inputoutput.h"
+#include "pontozas/todo.h"
 
 #include <algorithm>
 #include <cmath>

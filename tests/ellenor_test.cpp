@@ -1,12 +1,12 @@
-#include "ellenor.h"
-#include "ellenor_szovegek.h"
+#include "ellenor/ellenor.h"
+#include "ellenor/ellenor_szovegek.h"
 
+#include "ellenor/json.h"
+#include "ellenor/szovegek.h"
 #include "helpers.h"
-#include "inputoutput.h"
-#include "json.h"
-#include "kepernyo.h"
-#include "kiiras.h"
-#include "szovegek.h"
+#include "kozos/kepernyo.h"
+#include "kozos/kiiras.h"
+#include "pontozas/inputoutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "eredmenylap.h"
+#include "eredmeny/eredmenylap.h"
+#include "eredmeny/helyezes.h"
+#include "eredmeny/nevek.h"
 #include "exact.h"
-#include "helyezes.h"
-#include "kepernyo.h"
-#include "nevek.h"
-#include "todo.h"
+#include "kozos/kepernyo.h"
+#include "pontozas/todo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "inputoutput.h"
+#include "pontozas/inputoutput.h"
 
 #include "exact.h"
 #include "helpers.h"

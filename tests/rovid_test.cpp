@@ -1,4 +1,4 @@
-#include "rovid.h"
+#include "szamok/rovid.h"
 
 #include <gtest/gtest.h>
 

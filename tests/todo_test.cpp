@@ -1,4 +1,4 @@
-#include "todo.h"
+#include "pontozas/todo.h"
 
 #include "exact.h"
 

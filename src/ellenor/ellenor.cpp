@@ -1,0 +1,448 @@
+#include "ellenor/ellenor.h"
+
+#include "ellenor/alak.h"
+#include "ellenor/ezresek.h"
+#include "ellenor/oszlopok.h"
+#include "pontozas/inputoutput.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether s starts with a word that results lists write for a competitor without a score.
+bool Kimaradt(std::string_view s)
+{
+    std::string szo;
+    for (std::size_t k = 0; k < s.size() && !Ures(s[k]) && szo.size() < 4; k++) {
+        const char c = s[k];
+        szo += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const char* jel : {"DNS", "DNF", "DSQ", "DQ", "DNQ", "DNC", "DNP", "ABS", "WD"}) {
+        if (szo == jel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the no-break space at sor[hol] stands between digit groups, as a thousands separator
+// does: at most three digits before it, from the start of the word, and exactly three after it.
+bool EzresSzokoz(std::string_view sor, std::size_t hol)
+{
+    if (sor.substr(hol, 2) != "\xC2\xA0") {
+        return false; // a lone byte A0, or C2 at the end of the line, is no such space
+    }
+    std::size_t eleje = hol;
+    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+        eleje--;
+    }
+    const std::size_t utana = hol + 2; // the no-break space is two bytes in UTF-8
+    std::size_t vege = utana;
+    while (vege < sor.size() && Szamjegy(sor[vege])) {
+        vege++;
+    }
+    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
+    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
+    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
+}
+
+// Why the marks of the line sor end at hol.
+Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
+{
+    const auto szamjegy = [&](std::size_t k) { return k < sor.size() && Szamjegy(sor[k]); };
+    const char c = sor[hol];
+    const bool elotte = hol > 0 && szamjegy(hol - 1);
+    if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
+        return Megallas::tizedesvesszo;
+    }
+    if (c == ';') {
+        return Megallas::pontosvesszo;
+    }
+    if (c == '"') {
+        return Megallas::idezojel;
+    }
+    if (c == ',') {
+        return Megallas::vesszo;
+    }
+    const bool pont_elotte = hol > 0 && sor[hol - 1] == '.';
+    if ((c == 'O' || c == 'o' || c == 'l') && (elotte || pont_elotte || szamjegy(hol + 1))) {
+        return Megallas::betu;
+    }
+    if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
+        return EzresSzokoz(sor, hol) ? Megallas::ezres_szokoz : Megallas::nbsp;
+    }
+    if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
+        return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
+    }
+    if (Bom(sor, hol)) {
+        return Vagott(sor.substr(0, hol)).empty() ? Megallas::bom_eleje : Megallas::bom_benne;
+    }
+    if (Kimaradt(sor.substr(hol))) {
+        return Megallas::kimaradt;
+    }
+    if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
+        return Megallas::szam;
+    }
+    bool szo = false;
+    for (std::size_t k = hol; k < sor.size() && !Ures(sor[k]); k++) {
+        szo = szo || (sor[k] >= 'a' && sor[k] <= 'z') || (sor[k] >= 'A' && sor[k] <= 'Z');
+    }
+    if (szo) {
+        return Megallas::szo;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
+        return Megallas::kulonleges;
+    }
+    return Megallas::egyeb;
+}
+
+// The mark with a decimal comma at hol of sor, as the line holds it (9,1 or 1,180), for the
+// message to show and for the file's reading of its commas; for a no-break space between digit
+// groups, the mark without them; empty otherwise.
+std::string VesszosPont(std::string_view sor, std::size_t hol)
+{
+    const Megallas m = MegallasFelismer(sor, hol);
+    if (m == Megallas::ezres_szokoz) {
+        // The digits before it, and each group after a no-break space: 1 180 as 1180.
+        std::size_t eleje = hol;
+        while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+            eleje--;
+        }
+        std::string jegyek(sor.substr(eleje, hol - eleje));
+        for (std::size_t k = hol;
+             sor.substr(k, 2) == "\xC2\xA0" && k + 5 <= sor.size() &&
+             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                         sor.begin() + static_cast<std::ptrdiff_t>(k + 5), Szamjegy);
+             k += 5) {
+            jegyek += sor.substr(k + 2, 3);
+        }
+        return jegyek;
+    }
+    if (m != Megallas::tizedesvesszo) {
+        return "";
+    }
+    std::size_t eleje = 0;
+    std::size_t vege = 0;
+    Futam(sor, hol, eleje, vege);
+    return Rovidit(sor.substr(eleje, vege - eleje), mutatott_pontok);
+}
+
+// How far into a line a name is looked for.
+constexpr std::size_t nevhossz = 256;
+
+// The name that a line starts with: it ends where the marks after it start (vege); they run to
+// the end of the line (vegig), or stop at megall, the last of them ending at olvasott.
+struct Nev {
+    std::size_t vege = 0;
+    bool vegig = false;
+    std::size_t olvasott = 0;
+    std::size_t megall = 0;
+};
+
+// The name that the line t starts with. It ends at the first word, within nevhossz bytes, from
+// which marks run to the end of the line, no more of them than szokasos when that is known (not
+// 0), as a name may hold a number (KSI SE 2); without such a word, at the first word from which
+// a mark is read; without that, at the end of the line. Each word is tried once at most: a word
+// inside the marks read from an earlier one reads the same marks, so the next one to try
+// follows where those stopped.
+Nev NevVege(std::string_view t, std::size_t szokasos)
+{
+    Nev elso{t.size(), false, t.size(), t.size()}; // the first word from which a mark is read
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    const auto szokezdet = [&](std::size_t p) { return Ures(t[p - 1]) && !Ures(t[p]); };
+    for (std::size_t p = 1; p < t.size() && p < nevhossz;) {
+        if (!szokezdet(p)) {
+            p++;
+            continue;
+        }
+        const std::size_t megall = p + Sorbontas(t.substr(p), pontok, &helyek);
+        const std::size_t olvasott = helyek.empty() ? p : p + helyek.back().vege;
+        if (megall == t.size()) {
+            // Of the words in these marks, the first that leaves no more than szokasos of them.
+            std::size_t k = szokasos == 0 ? 0 : pontok.size() - std::min(pontok.size(), szokasos);
+            while (k > 0 && k < helyek.size() && !szokezdet(p + helyek[k].eleje)) {
+                k++;
+            }
+            if (k < helyek.size() && p + helyek[k].eleje < nevhossz) {
+                return {p + helyek[k].eleje, true, olvasott, megall};
+            }
+            elso = elso.vege == t.size() ? Nev{p, true, olvasott, megall} : elso;
+            break;
+        }
+        if (!pontok.empty() && elso.vege == t.size()) {
+            elso = {p, false, olvasott, megall};
+        }
+        p = megall + 1;
+    }
+    return elso;
+}
+
+// The finding of a line whose marks stop at megall, before the line ends: a header line (the
+// first, naming no mark), a name before the marks, told once the usual number of marks is known
+// (nevesek), or marks cut short.
+void Levagott(const Sor& s, std::size_t i, std::size_t megall, std::vector<Eszrevetel>& ki,
+              std::vector<std::size_t>& nevesek)
+{
+    const std::string_view t = s.szoveg;
+    const bool szamjegy_utana =
+        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(megall), t.end(), Szamjegy);
+    const bool nevvel = s.db == 0 && BetuKezdet(t, megall) && !Kimaradt(t.substr(megall));
+    if (nevvel && i == 0 && !NevVege(t, 0).vegig) {
+        ki.push_back(Uj(1, megall + 1, Fajta::fejlec, 0, {}));
+    } else if (nevvel && szamjegy_utana) {
+        nevesek.push_back(i);
+    } else {
+        ki.push_back(Uj(s, megall + 1, Fajta::levagott,
+                        {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
+                         VesszosPont(t, megall)},
+                        MegallasFelismer(t, megall)));
+    }
+}
+
+// The name that the line s starts with, and the marks after it if they end early.
+void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+{
+    const std::string_view t = s.szoveg;
+    std::size_t eleje = 0; // where the name starts
+    while (Ures(t[eleje])) {
+        eleje++;
+    }
+    const Nev n = NevVege(t, szokasos);
+    ki.push_back(Uj(s, eleje + 1, Fajta::nev, {Rovidit(Vagott(t.substr(0, n.vege)))}));
+    if (!n.vegig && n.megall < t.size()) {
+        ki.push_back(Uj(s, n.megall + 1, Fajta::nevutan,
+                        {RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),
+                         Rovidit(t.substr(n.megall)), VesszosPont(t, n.megall)},
+                        MegallasFelismer(t, n.megall)));
+    }
+}
+
+// Marks that follow one another with no blank between: one token read as several.
+void Tapadtak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
+              bool& jelzett)
+{
+    const std::string_view t = s.szoveg;
+    for (std::size_t a = 0; a + 1 < helyek.size();) {
+        std::size_t b = a;
+        while (b + 1 < helyek.size() && helyek[b + 1].eleje == helyek[b].vege) {
+            b++;
+        }
+        if (b > a) {
+            std::string ertekek;
+            for (std::size_t k = a; k <= b && ertekek.size() <= mutatott_pontok; k++) {
+                ertekek += (k > a ? " " : "");
+                ertekek += t.substr(helyek[k].eleje, helyek[k].vege - helyek[k].eleje);
+            }
+            ki.push_back(Uj(s, helyek[a].eleje + 1, Fajta::tapadt,
+                            {Rovidit(t.substr(helyek[a].eleje, helyek[b].vege - helyek[a].eleje),
+                                     mutatott_pontok),
+                             std::to_string(b - a + 1), Rovidit(ertekek, mutatott_pontok)}));
+            jelzett = true;
+        }
+        a = b + 1;
+    }
+}
+
+// The findings of the line s on its own, line i of the table, whose marks stop at megall and
+// stand at helyek; a name's wait in nevesek.
+void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakasz>& helyek,
+             std::vector<Eszrevetel>& ki, std::vector<std::size_t>& nevesek)
+{
+    if (Vagott(s.szoveg) == "-") {
+        s.jelzett = true; // a competitor without marks, on purpose
+        return;
+    }
+    if (Csupaures(s.szoveg)) {
+        ki.push_back(Uj(s, 0, Fajta::szokozos, {}));
+        s.jelzett = true;
+        return;
+    }
+    const std::size_t cr = MaganyCr(s.szoveg);
+    if (cr != std::string_view::npos) {
+        ki.push_back(Uj(s, cr + 1, Fajta::magany_cr, {}));
+        s.jelzett = true;
+    }
+    if (megall < s.szoveg.size()) {
+        Levagott(s, i, megall, ki, nevesek);
+        s.jelzett = true;
+    }
+    Tapadtak(s, helyek, ki, s.jelzett);
+    if (!s.jelzett && s.db < 3) {
+        ki.push_back(Uj(s, 0, Fajta::kevespont, {std::to_string(s.db)}));
+        s.jelzett = true;
+    }
+}
+
+// Where no competitor of the table has three marks, and two lines or more have too few with
+// nothing else to explain it, one finding says why none has a score, in place of one on each.
+void KetpontosFajl(const Tabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::size_t legtobb = 0;
+    for (const Sor& s : t.sorok) {
+        legtobb = s.tablaban ? std::max(legtobb, s.db) : legtobb;
+    }
+    const auto kevesek = std::count_if(ki.begin(), ki.end(), [](const Eszrevetel& e) {
+        return e.fajta == Fajta::kevespont && e.versenyzo >= 0;
+    });
+    if (legtobb >= 3 || kevesek < 2) {
+        return;
+    }
+    ki.erase(std::remove_if(ki.begin(), ki.end(),
+                            [](const Eszrevetel& e) {
+                                return e.fajta == Fajta::kevespont && e.versenyzo >= 0;
+                            }),
+             ki.end());
+    ki.push_back(Uj(1, 0, Fajta::ketpontos, -1, {std::to_string(legtobb)}));
+}
+
+// Tells apart, in the findings of ki about a comma before three digits, the decimal commas
+// from the thousands separators, by the reading of the whole file bajtok.
+void EzreseketJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+{
+    bool olvasott = false;
+    Olvasat olvasat = Olvasat::tizedes;
+    for (Eszrevetel& e : ki) {
+        const bool levagott = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
+        if (!levagott || e.megallas != Megallas::tizedesvesszo) {
+            continue;
+        }
+        const Vesszos v = VesszosSzam(e.adatok[2]);
+        if (v == Vesszos::ketes && !olvasott) {
+            olvasat = EzresOlvasat(bajtok, h);
+            olvasott = true;
+        }
+        if (v == Vesszos::ezres || (v == Vesszos::ketes && (olvasat == Olvasat::ezres ||
+                                                            olvasat == Olvasat::biztos_ezres))) {
+            e.megallas = Megallas::ezres;
+        } else if (v == Vesszos::ketes && olvasat == Olvasat::ketes) {
+            e.megallas = Megallas::ketes_vesszo;
+        }
+    }
+}
+
+// The mending of --fix that answers the finding e, if any: its kind.
+bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
+{
+    const bool levagott = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
+    if (levagott && e.megallas == Megallas::tizedesvesszo) {
+        j = Javitasfajta::tizedesvesszo;
+    } else if (levagott && e.megallas == Megallas::ezres) {
+        j = Javitasfajta::ezres;
+    } else if (levagott && e.megallas == Megallas::pontosvesszo) {
+        j = Javitasfajta::pontosvesszo;
+    } else if (levagott && e.megallas == Megallas::vesszo) {
+        j = Javitasfajta::vesszo;
+    } else if (levagott && e.megallas == Megallas::idezojel) {
+        j = Javitasfajta::idezojel;
+    } else if (levagott && e.megallas == Megallas::bom_eleje) {
+        j = Javitasfajta::bom;
+    } else if (e.fajta == Fajta::magany_cr) {
+        j = Javitasfajta::magany_cr;
+    } else if (e.fajta == Fajta::szokozos || e.fajta == Fajta::uressor) {
+        j = Javitasfajta::uressor;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Marks the findings of ki that --fix mends in bajtok, as it mends them: so no message promises
+// what --fix does not do.
+void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+{
+    Javitasfajta j{};
+    if (std::none_of(ki.begin(), ki.end(),
+                     [&](const Eszrevetel& e) { return Javitasfajtaja(e, j); })) {
+        return; // most files need no mending: skip the search
+    }
+    const std::vector<Javitas> javitasok = Javitasok(bajtok, h);
+    for (Eszrevetel& e : ki) {
+        e.javithato = Javitasfajtaja(e, j) &&
+                      std::any_of(javitasok.begin(), javitasok.end(),
+                                  [&](const Javitas& m) { return m.sor == e.sor && m.fajta == j; });
+    }
+}
+
+} // namespace
+
+bool Bajtok(std::FILE* f, std::string& bajtok)
+{
+    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
+        bajtok.append(blokk.data(), n);
+    }
+    return !std::ferror(f);
+}
+
+std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
+                                  std::size_t& versenyzok)
+{
+    std::vector<Eszrevetel> ki;
+    Tabla t;
+    t.sorok.reserve(static_cast<std::size_t>(std::count(bajtok.begin(), bajtok.end(), '\n')) + 1);
+    std::vector<std::size_t> nevesek; // the lines that start with a name
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, bool tablaban) {
+        Sor s;
+        s.szoveg = szoveg;
+        s.sor = sor;
+        s.tablaban = tablaban;
+        const std::size_t megall = Sorbontas(szoveg, pontok, &helyek);
+        s.elso = t.pontok.size();
+        s.db = pontok.size();
+        t.pontok.insert(t.pontok.end(), pontok.begin(), pontok.end());
+        SortNez(s, t.sorok.size(), megall, helyek, ki, nevesek);
+        t.sorok.push_back(s);
+    };
+    Sorolvaso be(bajtok);
+    const bool uressel = TablatOlvas(
+        be, [&](std::string_view szoveg) { sort_olvas(szoveg, t.sorok.size() + 1, true); });
+    versenyzok = t.sorok.size();
+    const std::size_t vegsor = versenyzok + 1; // the empty line that ends the table, if any
+    std::size_t utana = 0;                     // how many lines follow it
+    std::size_t tartalmas = 0;                 // how many of those hold more than blanks
+    // The lines after it are checked too, as --fix makes the scorer read them.
+    for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg);) {
+        if (!Csupaures(szoveg)) {
+            sort_olvas(szoveg, vegsor + 1 + utana, false);
+            tartalmas++;
+        }
+        utana++;
+    }
+    const Fajta egesz = Utf32(bajtok) ? Fajta::utf32 : Utf16(bajtok) ? Fajta::utf16 : Fajta::ures;
+    if (egesz != Fajta::ures || CsakCr(bajtok)) {
+        // The lines mean nothing until the whole file is mended; UTF counts its lines as text.
+        Eszrevetel e = Uj(1, 0, egesz != Fajta::ures ? egesz : Fajta::csakcr, -1, {});
+        e.javithato = true;
+        if (egesz != Fajta::ures) {
+            std::vector<Javitas> javitasok;
+            const std::string szoveg = Javitott(bajtok, h, javitasok);
+            Sorolvaso szovegbol(szoveg);
+            versenyzok = 0;
+            TablatOlvas(szovegbol, [&](std::string_view) { versenyzok++; });
+        }
+        return {e};
+    }
+    KetpontosFajl(t, ki);
+    const std::size_t szokasos = Szokasos(t);
+    for (std::size_t i : nevesek) {
+        Nevet(t.sorok[i], szokasos, ki);
+    }
+    if (tartalmas > 0) {
+        ki.push_back(Uj(vegsor, 0, Fajta::uressor, -1, {std::to_string(utana)}));
+    } else if (t.sorok.empty()) {
+        ki.push_back(Uj(1, 0, Fajta::ures, -1, {}));
+    }
+    OszlopokatNez(t, szokasos, h, ki);
+    std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
+        return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
+    });
+    for (Eszrevetel& e : ki) {
+        e.olvasatlan = uressel && e.sor > vegsor;
+    }
+    EzreseketJelol(bajtok, h, ki);
+    JavithatotJelol(bajtok, h, ki);
+    return ki;
+}

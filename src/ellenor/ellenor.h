@@ -1,0 +1,36 @@
+// The checker: finds every line of a mark file that the scorer reads otherwise than an organiser
+// would expect, reading it with the scorer's own reader, and mends what is safe to mend.
+#ifndef PONTOZAS_ELLENOR_H
+#define PONTOZAS_ELLENOR_H
+
+#include "ellenor/eszrevetel.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Appends the bytes of f, from where it stands to its end, to bajtok; false on a read error.
+// Reads once, so that a pipe serves as well as a file.
+bool Bajtok(std::FILE* f, std::string& bajtok);
+
+// Checks the mark file of the bytes bajtok. Sets versenyzok to the number of competitors the
+// scorer reads and returns the findings and notes, ordered by line and column, each marked
+// javithato where Javitott mends it.
+std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
+                                  std::size_t& versenyzok);
+
+// The bytes of a mark file with only the mendings that cannot change a right file's meaning:
+// UTF-16 and UTF-32 to UTF-8; carriage returns alone to line feeds, and one inside a line that a
+// mark follows to a line end; a byte-order mark at the start of a later line deleted; a
+// semicolon CSV's semicolons to spaces; where blanks separate the marks, decimal commas between
+// digits to points, and thousands separators deleted, where the file's marks and the bounds h
+// leave no doubt which a comma is; an empty or blank line that more lines follow to "-".
+// Appends each mending to javitasok, ordered by line.
+std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok);
+
+// The mendings that Javitott makes in bajtok, without the mended bytes.
+std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h);
+
+#endif

@@ -1,0 +1,251 @@
+// pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
+#include "ellenor/ellenor.h"
+#include "ellenor/ellenor_szovegek.h"
+#include "ellenor/json.h"
+#include "ellenor/szovegek.h"
+#include "kozos/kiiras.h"
+#include "kozos/parancs.h"
+#include "pontozas/inputoutput.h"
+#include "pontozas/programok.h"
+
+#include <cstdio>
+#if !defined(__wasi__)
+#include <filesystem>
+#endif
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Exit statuses.
+constexpr int rendben = 0;      // no finding
+constexpr int eszrevetelek = 1; // findings
+constexpr int hiba = 2;         // the file cannot be read, or the arguments are wrong
+
+// Sets x to the one mark that text is, as the scorer reads it; false for anything else.
+bool Szam(const std::string& text, float& x)
+{
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    Sorbontas(text, pontok, &helyek);
+    if (helyek.size() != 1 || helyek[0].eleje != 0 || helyek[0].vege != text.size()) {
+        return false;
+    }
+    x = pontok[0];
+    return true;
+}
+
+struct Parancs {
+    Hatarok hatarok;
+    std::string fajl = "t2.txt";
+    std::string javitott; // --fix OUT
+    bool json = false;    // --json: JSON Lines in place of text
+    bool sugo = false;
+    bool valtozat = false;
+};
+
+constexpr std::string_view program = "pontozas-ellenor";
+
+int Hibas(const Rossz& r, Nyelv nyelv)
+{
+    std::cerr << Parancshibaja(program, r, nyelv);
+    return hiba;
+}
+
+// Reads the arguments into p; returns hiba, after the message, when they are wrong.
+int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
+{
+    Parancssor sor;
+    Rossz r;
+    if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"}, sor,
+                  r)) {
+        return Hibas(r, nyelv);
+    }
+    for (const Kapcsolo& k : sor.kapcsolok) {
+        if (k.nev == "--min" || k.nev == "--max") {
+            const bool also = k.nev == "--min";
+            float x = 0;
+            if (!Szam(k.ertek, x)) {
+                return Hibas({Parancshiba::szam_kell, k.nev, k.ertek}, nyelv);
+            }
+            (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
+            (also ? p.hatarok.also : p.hatarok.felso) = x;
+            (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = k.ertek;
+        } else if (k.nev == "--fix") {
+            if (k.ertek.empty()) {
+                return Hibas({Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+            }
+            p.javitott = k.ertek;
+        } else {
+            (k.nev == "--json" ? p.json : k.nev == "--help" ? p.sugo : p.valtozat) = true;
+        }
+    }
+    if (!sor.fajlok.empty()) {
+        p.fajl = sor.fajlok[0];
+    }
+    return rendben;
+}
+
+std::string Hely(const std::string& fajl, const Eszrevetel& e)
+{
+    return fajl + ":" + std::to_string(e.sor) + ":" +
+           (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
+}
+
+// Checks the bytes of the file nev and writes their findings and the summary, as text or as
+// JSON Lines; returns the exit status.
+int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p, Nyelv nyelv)
+{
+    std::size_t versenyzok = 0;
+    const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, p.hatarok, versenyzok);
+    std::size_t megjegyzesek = 0;
+    for (const Eszrevetel& e : lista) {
+        if (p.json) {
+            std::cout << JsonEszrevetel(nev, e, nyelv);
+        } else {
+            std::cout << Hely(nev, e) << (e.megjegyzes ? Megjegyzes(nyelv) : "") << Uzenet(e, nyelv)
+                      << '\n';
+        }
+        megjegyzesek += e.megjegyzes ? 1 : 0;
+    }
+    const std::size_t szam = lista.size() - megjegyzesek;
+    const std::string osszegzes = Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv);
+    if (p.json) {
+        std::cout << JsonOsszegzes(nev, versenyzok, szam, megjegyzesek, osszegzes);
+    } else {
+        std::cout << osszegzes << '\n';
+    }
+    return szam == 0 ? rendben : eszrevetelek;
+}
+
+// A message with its line feed, as a JSON string's text: without it.
+std::string Sor(std::string s)
+{
+    if (!s.empty() && s.back() == '\n') {
+        s.pop_back();
+    }
+    return s;
+}
+
+// A file beside the missing file nev that may be the one meant: nev with ".txt" or ".csv" after
+// it, or its name in capitals or in small letters; empty for none.
+std::string Hasonlot(const std::string& nev)
+{
+    const std::size_t mappa = nev.find_last_of("/\\") + 1;
+    std::string nagy = nev;
+    std::string kis = nev;
+    for (std::size_t k = mappa; k < nev.size(); k++) {
+        const unsigned char c = static_cast<unsigned char>(nev[k]);
+        nagy[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : nev[k];
+        kis[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : nev[k];
+    }
+    for (const std::string& masik : {nev + ".txt", nev + ".csv", nagy, kis}) {
+        if (masik != nev && Megnyit(masik)) {
+            return masik;
+        }
+    }
+    return "";
+}
+
+// Reads the whole file nev into bajtok, once, so that a pipe serves as well as a file; false,
+// after the message, when it cannot be read.
+bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
+{
+    const Fajl f = Megnyit(nev);
+    if (!f || !Bajtok(f.get(), bajtok)) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        const std::string masik = f ? "" : Hasonlot(nev);
+        if (!masik.empty()) {
+            std::cerr << Hasonlo(nev, masik, nyelv);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Whether the names a and b stand for the same file.
+bool Ugyanaz(const std::string& a, const std::string& b)
+{
+#if defined(__wasi__)
+    return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
+#else
+    std::error_code hibakod;
+    return a == b || std::filesystem::equivalent(a, b, hibakod);
+#endif
+}
+
+// --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
+// copy; returns the exit status, that of the copy's findings. With nothing to mend, writes
+// nothing and checks p.fajl. In JSON the findings of p.fajl come first.
+int Javit(const Parancs& p, Nyelv nyelv)
+{
+    if (Ugyanaz(p.fajl, p.javitott)) {
+        return Hibas({Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
+    }
+    std::string bajtok;
+    if (!Beolvas(p.fajl, bajtok, nyelv)) {
+        return hiba;
+    }
+    std::vector<Javitas> javitasok;
+    const std::string ki = Javitott(bajtok, p.hatarok, javitasok);
+    if (javitasok.empty()) {
+        // Nothing to write: the file's own findings.
+        const std::string semmi = Semmi(p.fajl, p.javitott, nyelv);
+        std::cout << (p.json ? JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi)) : semmi);
+        return Ellenorzes(p.fajl, bajtok, p, nyelv);
+    }
+    const bool volt = static_cast<bool>(Megnyit(p.javitott));
+    const Kiiras kiiras = EgeszbenIr(p.javitott, ki);
+    if (kiiras != Kiiras::rendben) {
+        const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl : Fajlhiba::iras;
+        std::cerr << Fajlhibaja(program, h, p.javitott, nyelv);
+        return hiba;
+    }
+    if (p.json) {
+        Ellenorzes(p.fajl, bajtok, p, nyelv); // the file as it was, for the page to show
+    }
+    for (const Javitas& j : javitasok) {
+        if (p.json) {
+            std::cout << JsonJavitas(p.fajl, j, nyelv);
+        } else {
+            std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)
+                      << '\n';
+        }
+    }
+    const std::string megirva = Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
+    std::cout << (p.json
+                      ? JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt, Sor(megirva))
+                      : megirva);
+    return Ellenorzes(p.javitott, ki, p, nyelv);
+}
+
+// The whole run: returns the exit status.
+int Futtatas(int argc, char** argv, Nyelv nyelv)
+{
+    Parancs p;
+    const int allapot = Argumentumok(argc, argv, p, nyelv);
+    if (allapot != rendben) {
+        return allapot;
+    }
+    int eredmeny = rendben;
+    std::string bajtok;
+    if (p.sugo) {
+        std::cout << Sugo(nyelv);
+    } else if (p.valtozat) {
+        std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
+    } else if (!p.javitott.empty()) {
+        eredmeny = Javit(p, nyelv);
+    } else {
+        eredmeny = Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p, nyelv) : hiba;
+    }
+    return eredmeny;
+}
+
+} // namespace
+
+int PontozasEllenor(int argc, char** argv)
+{
+    return Keretben(program, Futtatas, argc, argv);
+}

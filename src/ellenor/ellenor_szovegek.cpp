@@ -1,0 +1,133 @@
+#include "ellenor/ellenor_szovegek.h"
+
+#include <string>
+
+std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
+                      std::size_t megjegyzesek, Nyelv nyelv)
+{
+    const std::string v = std::to_string(versenyzok);
+    const std::string e = std::to_string(eszrevetelek);
+    const std::string m = std::to_string(megjegyzesek);
+    if (nyelv == Nyelv::magyar) {
+        return fajl + ": " + v + " versenyző, " + e + " észrevétel" +
+               (megjegyzesek > 0 ? ", " + m + " megjegyzés" : "");
+    }
+    return fajl + ": " + v + (versenyzok == 1 ? " competitor, " : " competitors, ") + e +
+           (eszrevetelek == 1 ? " finding" : " findings") +
+           (megjegyzesek == 0   ? ""
+            : megjegyzesek == 1 ? ", 1 note"
+                                : ", " + m + " notes");
+}
+
+std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv)
+{
+    if (nyelv == Nyelv::magyar) {
+        return fajl + ": a --fix semmit sem tud benne javítani, ezért nem írta meg a " + ki +
+               " fájlt\n";
+    }
+    return fajl + ": nothing that --fix can mend, so " + ki + " is not written\n";
+}
+
+std::string Megirva(const std::string& fajl, std::size_t db, const std::string& ki, bool volt,
+                    Nyelv nyelv)
+{
+    const std::string n = std::to_string(db);
+    if (nyelv == Nyelv::magyar) {
+        return fajl + ": " + n + " javítás, a javított fájl: " + ki +
+               (volt ? " (a korábbi " + ki + " helyére)" : "") + "\n";
+    }
+    return fajl + ": " + n + (db == 1 ? " mending" : " mendings") + " written to " + ki +
+           (volt ? ", which replaces the " + ki + " that was there" : "") + "\n";
+}
+
+const char* Megjegyzes(Nyelv nyelv)
+{
+    return nyelv == Nyelv::magyar ? "megjegyzés: " : "note: ";
+}
+
+std::string Leiras(const Javitas& j, Nyelv nyelv)
+{
+    const bool magyar = nyelv == Nyelv::magyar;
+    switch (j.fajta) {
+    case Javitasfajta::utf16:
+        return magyar ? "UTF-16 helyett UTF-8" : "UTF-16 to UTF-8";
+    case Javitasfajta::utf32:
+        return magyar ? "UTF-32 helyett UTF-8" : "UTF-32 to UTF-8";
+    case Javitasfajta::csakcr:
+        return magyar ? "kocsivisszák helyett soremelések" : "carriage returns to line feeds";
+    case Javitasfajta::magany_cr:
+        return magyar ? "a sor belsejében álló kocsivissza helyett sorvég"
+                      : "a carriage return inside the line to a line end";
+    case Javitasfajta::bom:
+        return magyar ? "a sor eleji bájtsorrendjel törölve"
+                      : "the byte-order mark at the start of the line deleted";
+    case Javitasfajta::pontosvesszo:
+        return magyar ? "pontosvesszők helyett szóközök" : "semicolons to spaces";
+    case Javitasfajta::vesszo:
+        return magyar ? "a cellákat elválasztó vesszők helyett szóközök"
+                      : "commas between cells to spaces";
+    case Javitasfajta::idezojel:
+        return magyar ? "a cellák körüli idézőjelek törölve"
+                      : "quotation marks around cells deleted";
+    case Javitasfajta::tizedesvesszo:
+        return magyar ? "tizedesvesszők helyett tizedespontok" : "decimal commas to points";
+    case Javitasfajta::ezres:
+        return magyar ? "az ezres tagolás törölve" : "thousands separators deleted";
+    case Javitasfajta::uressor:
+        break;
+    }
+    return magyar ? "az üres sor helyett - (pont nélküli versenyző)"
+                  : "an empty line to - (a competitor without marks)";
+}
+
+const char* Javitva(Nyelv nyelv)
+{
+    return nyelv == Nyelv::magyar ? "javítva: " : "mended: ";
+}
+
+const char* Sugo(Nyelv nyelv)
+{
+    if (nyelv == Nyelv::magyar) {
+        return "Használat: pontozas-ellenor [KAPCSOLÓK] [FÁJL]\n"
+               "Ellenőrzi a bírói pontok fájlját (alapértelmezés: t2.txt), mielőtt a pontozas\n"
+               "kiértékeli: kiírja minden sorát, amelyet a program másként olvas be, mint ahogy\n"
+               "a szervező várná, a javítás módjával együtt.\n"
+               "\n"
+               "  --min X      az X-nél kisebb bírói pontokat jelzi\n"
+               "  --max X      az X-nél nagyobb bírói pontokat jelzi\n"
+               "               (ezek nélkül a soruk többi pontjától messze eső pontokat)\n"
+               "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja (ha van mit)\n"
+               "  --json       JSON Lines formában ír: soronként egy észrevétel\n"
+               "  --help       kiírja ezt a súgót\n"
+               "  --version    kiírja a változatszámot\n"
+               "\n"
+               "Kilépési kód: 0, ha nincs észrevétel; 1, ha van; 2, ha a fájl nem olvasható,\n"
+               "vagy hibásak a kapcsolók.\n";
+    }
+    return "Usage: pontozas-ellenor [OPTION]... [FILE]\n"
+           "Checks a mark file (t2.txt by default) before pontozas scores it: names every line\n"
+           "that the scorer reads otherwise than an organiser would expect, and how to mend it.\n"
+           "\n"
+           "  --min X      report marks below X\n"
+           "  --max X      report marks above X\n"
+           "               (without them, marks far from their line's other marks)\n"
+           "  --fix OUT    write a copy mended where that is safe to OUT (if any is)\n"
+           "  --json       write JSON Lines: one finding an object a line\n"
+           "  --help       display this help and exit\n"
+           "  --version    output version information and exit\n"
+           "\n"
+           "Exit status: 0 with no finding, 1 with findings, 2 if the file cannot be read or\n"
+           "the arguments are wrong.\n";
+}
+
+std::string Hasonlo(const std::string& nev, const std::string& masik, Nyelv nyelv)
+{
+    if (nyelv == Nyelv::magyar) {
+        return "pontozas-ellenor: mellette van egy " + masik +
+               " nevű fájl: ha az a pontfájl, nevezze át " + nev +
+               " névre (a Windows elrejti a fájlnév végét, például a .txt-t)\n";
+    }
+    return "pontozas-ellenor: " + masik +
+           " stands beside it: if that is the mark file, rename it " + "to " + nev +
+           " (Windows hides endings such as .txt)\n";
+}

@@ -1,0 +1,40 @@
+// The checker program's own texts, in English and in Hungarian: the summary, the mendings and
+// what --fix did, the help.
+#ifndef PONTOZAS_ELLENOR_SZOVEGEK_H
+#define PONTOZAS_ELLENOR_SZOVEGEK_H
+
+#include "ellenor/eszrevetel.h"
+
+#include <cstddef>
+#include <string>
+
+// A mending's description.
+std::string Leiras(const Javitas& j, Nyelv nyelv);
+
+// What stands before each mending's description: "mended: ".
+const char* Javitva(Nyelv nyelv);
+
+// The one-line summary: the file name, how many competitors, how many findings and, when there
+// are any, how many notes.
+std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
+                      std::size_t megjegyzesek, Nyelv nyelv);
+
+// What --fix says when it mends nothing in fajl, with its line feed: OUT (ki) is not written.
+std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv);
+
+// What --fix says when it has written its db mendings of fajl to ki, with its line feed; volt
+// when ki stood there before and is replaced.
+std::string Megirva(const std::string& fajl, std::size_t db, const std::string& ki, bool volt,
+                    Nyelv nyelv);
+
+// What stands before a note's message: "note: ".
+const char* Megjegyzes(Nyelv nyelv);
+
+// What to say when the file nev cannot be read but masik stands beside it, with its line feed:
+// Windows hides known endings, so a file renamed to "t2.txt" is often t2.txt.txt.
+std::string Hasonlo(const std::string& nev, const std::string& masik, Nyelv nyelv);
+
+// The text of --help.
+const char* Sugo(Nyelv nyelv);
+
+#endif

@@ -1,0 +1,333 @@
+#include "ellenor/alak.h"
+#include "ellenor/ellenor.h"
+#include "ellenor/ezresek.h"
+#include "pontozas/inputoutput.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+void Utf8ba(std::uint32_t u, std::string& ki)
+{
+    if (u < 0x80) {
+        ki += static_cast<char>(u);
+    } else if (u < 0x800) {
+        ki += static_cast<char>(0xC0 | (u >> 6));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        ki += static_cast<char>(0xE0 | (u >> 12));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        ki += static_cast<char>(0xF0 | (u >> 18));
+        ki += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// UTF-16 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a lone surrogate becomes U+FFFD.
+std::string Utf16bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.size() >= 2 && (b[0] == '\xFF' || b[0] == '\xFE') &&
+        b[1] == (b[0] == '\xFF' ? '\xFE' : '\xFF')) {
+        kicsi = b[0] == '\xFF';
+        k = 2;
+    } else {
+        std::size_t paros = 0;
+        for (std::size_t j = 0; j < b.size(); j += 2) {
+            paros += b[j] == '\0' ? 1 : 0;
+        }
+        kicsi = 2 * paros < static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
+    }
+    const auto egyseg = [&](std::size_t j) {
+        const std::uint32_t a = static_cast<unsigned char>(b[j]);
+        const std::uint32_t c = static_cast<unsigned char>(b[j + 1]);
+        return kicsi ? a | (c << 8) : (a << 8) | c;
+    };
+    std::string ki;
+    for (; k + 1 < b.size(); k += 2) {
+        std::uint32_t u = egyseg(k);
+        if (u >= 0xD800 && u < 0xDC00 && k + 3 < b.size() && egyseg(k + 2) >= 0xDC00 &&
+            egyseg(k + 2) < 0xE000) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (egyseg(k + 2) - 0xDC00);
+            k += 2;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            u = 0xFFFD;
+        }
+        Utf8ba(u, ki);
+    }
+    return ki;
+}
+
+// UTF-32 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a surrogate or a unit beyond U+10FFFF becomes U+FFFD.
+std::string Utf32bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) {
+        k = 4;
+    } else if (b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        kicsi = false;
+        k = 4;
+    } else {
+        std::size_t elol = 0; // units whose first byte is not zero, as ASCII has in little-endian
+        for (std::size_t j = 0; j + 3 < b.size(); j += 4) {
+            elol += b[j] != '\0' ? 1 : 0;
+        }
+        kicsi = 2 * elol >= b.size() / 4;
+    }
+    std::string ki;
+    for (; k + 3 < b.size(); k += 4) {
+        std::uint32_t u = 0;
+        for (std::size_t j = 0; j < 4; j++) {
+            const std::uint32_t c = static_cast<unsigned char>(b[k + (kicsi ? 3 - j : j)]);
+            u = (u << 8) | c;
+        }
+        Utf8ba(u > 0x10FFFF || (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u, ki);
+    }
+    return ki;
+}
+
+// Makes each carriage return of ki from eleje on that has marks after it, on the same line, the
+// line end sorveg (a line feed where the line has none of its own).
+void SorvegetIr(std::size_t eleje, std::size_t sor, std::string_view sorveg, std::string& ki,
+                std::vector<Javitas>& javitasok)
+{
+    const std::string_view veg = sorveg == "\r\n" ? sorveg : "\n";
+    bool volt = false;
+    for (std::size_t k; (k = MaganyCr(std::string_view(ki).substr(eleje))) != std::string::npos;) {
+        ki.replace(eleje + k, 1, veg);
+        eleje += k + veg.size();
+        volt = true;
+    }
+    if (volt) {
+        javitasok.push_back({sor, Javitasfajta::magany_cr});
+    }
+}
+
+// Whether the line holds only blanks once a semicolon CSV's semicolons are spaces.
+bool UresMarad(std::string_view tartalom, bool pontosvesszos)
+{
+    return std::all_of(tartalom.begin(), tartalom.end(),
+                       [&](char c) { return Ures(c) || (pontosvesszos && c == ';'); });
+}
+
+// What the whole file tells the mending of each of its lines.
+class Fajlrol {
+  public:
+    Fajlrol(std::string_view bajtok, const Hatarok& h)
+        : pontosvesszos(bajtok.find(';') != std::string_view::npos), bajtok_(bajtok), h_(h)
+    {
+    }
+
+    const bool pontosvesszos;    // a semicolon CSV
+    bool vesszos_pontos = false; // a comma CSV whose marks have decimal points, such as 8.5,9,7
+
+    // How the file reads one comma before three digits, worked out when first asked.
+    Olvasat Vesszok()
+    {
+        if (!kesz_) {
+            olvasat_ = EzresOlvasat(bajtok_, h_);
+            kesz_ = true;
+        }
+        return olvasat_;
+    }
+
+  private:
+    std::string_view bajtok_;
+    const Hatarok& h_;
+    bool kesz_ = false;
+    Olvasat olvasat_ = Olvasat::tizedes;
+};
+
+// Mends each comma of ki from eleje on between two digits: a decimal comma becomes a point, and
+// thousands separators beyond doubt are deleted; a comma that the file does not tell stays.
+void Vesszoket(std::size_t eleje, std::size_t sor, Fajlrol& fajl, std::string& ki,
+               std::vector<Javitas>& javitasok)
+{
+    bool tizedes = false;
+    bool ezres = false;
+    for (std::size_t k = eleje + 1; k + 1 < ki.size(); k++) {
+        if (ki[k] != ',' || !Szamjegy(ki[k - 1]) || !Szamjegy(ki[k + 1])) {
+            continue;
+        }
+        std::size_t a = 0;
+        std::size_t b = 0;
+        Futam(std::string_view(ki).substr(eleje), k - eleje, a, b);
+        const std::size_t vege = eleje + b;
+        const Vesszos v = VesszosSzam(std::string_view(ki).substr(eleje + a, b - a));
+        const Olvasat o = v == Vesszos::ketes ? fajl.Vesszok() : Olvasat::tizedes;
+        if (v == Vesszos::ezres || o == Olvasat::biztos_ezres) {
+            const auto torolt = std::remove(ki.begin() + static_cast<std::ptrdiff_t>(k),
+                                            ki.begin() + static_cast<std::ptrdiff_t>(vege), ',');
+            const std::size_t uj_vege = static_cast<std::size_t>(torolt - ki.begin());
+            ki.erase(torolt, ki.begin() + static_cast<std::ptrdiff_t>(vege));
+            k = uj_vege;
+            ezres = true;
+        } else if (o == Olvasat::tizedes) {
+            ki[k] = '.';
+            tizedes = true;
+        } else {
+            k = vege; // a thousands separator perhaps, or a decimal comma: the file does not tell
+        }
+    }
+    if (tizedes) {
+        javitasok.push_back({sor, Javitasfajta::tizedesvesszo});
+    }
+    if (ezres) {
+        javitasok.push_back({sor, Javitasfajta::ezres});
+    }
+}
+
+// Appends the cells of the CSV line sor to ki, separated by spaces, when quotation marks stand
+// around some and every cell holds a mark or nothing: "8,2";"8,5" becomes 8,2 8,5, for the
+// other mendings to read. The cells are separated by semicolons where one stands outside the
+// quotation marks, else by blanks where one does, else by commas. False, with ki as it was, for
+// any other line.
+bool Idezojelek(std::string_view sor, std::string& ki)
+{
+    if (sor.find('"') == std::string_view::npos) {
+        return false;
+    }
+    bool benne = false;
+    bool pontosvesszo = false; // outside the quotation marks
+    bool ures = false;
+    for (char c : sor) {
+        benne = c == '"' ? !benne : benne;
+        pontosvesszo = pontosvesszo || (!benne && c == ';');
+        ures = ures || (!benne && Ures(c));
+    }
+    // Blanks alone separate the cells where they stand between them, and no semicolon does.
+    const char elvalaszto = pontosvesszo ? ';' : ures ? ' ' : ',';
+    std::string cellak;
+    benne = false;
+    for (std::size_t k = 0; k < sor.size(); k++) {
+        const char c = sor[k];
+        if (c == '"' && benne && k + 1 < sor.size() && sor[k + 1] == '"') {
+            return false; // a quotation mark inside a cell: no mark holds one
+        }
+        if (c == '"') {
+            benne = !benne;
+        } else if (!benne && c == elvalaszto) {
+            cellak += ' ';
+        } else if (Szamjegy(c) || c == ',' || c == '.' || c == '+' || c == '-' || Ures(c)) {
+            cellak += c;
+        } else {
+            return false;
+        }
+    }
+    if (benne) {
+        return false;
+    }
+    ki += cellak;
+    return true;
+}
+
+// Appends the line tartalom (number sor) to ki: without a byte-order mark at its start after the
+// first line, its quoted CSV cells unquoted, its semicolons made spaces in a semicolon CSV, a
+// comma CSV's commas made spaces where the file's marks have decimal points, its commas between
+// digits mended as Vesszoket mends them, and each carriage return inside it that has marks after it
+// made the line end sorveg. Appends each mending to javitasok.
+void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::string_view sorveg,
+               std::string& ki, std::vector<Javitas>& javitasok)
+{
+    if (sor > 1 && Bom(tartalom, 0)) {
+        while (Bom(tartalom, 0)) {
+            tartalom.remove_prefix(3);
+        }
+        javitasok.push_back({sor, Javitasfajta::bom});
+    }
+    const std::size_t eleje = ki.size();
+    if (!Idezojelek(tartalom, ki)) {
+        ki.append(tartalom);
+    } else {
+        javitasok.push_back({sor, Javitasfajta::idezojel});
+    }
+    const auto t = ki.begin() + static_cast<std::ptrdiff_t>(eleje);
+    if (fajl.pontosvesszos && std::find(t, ki.end(), ';') != ki.end()) {
+        std::replace(t, ki.end(), ';', ' ');
+        javitasok.push_back({sor, Javitasfajta::pontosvesszo});
+    }
+    if (!VesszosCsv(std::string_view(ki).substr(eleje))) {
+        Vesszoket(eleje, sor, fajl, ki, javitasok);
+    } else if (fajl.vesszos_pontos) {
+        std::replace(ki.begin() + static_cast<std::ptrdiff_t>(eleje), ki.end(), ',', ' ');
+        javitasok.push_back({sor, Javitasfajta::vesszo});
+    }
+    SorvegetIr(eleje, sor, sorveg, ki, javitasok);
+}
+
+// Mends bajtok into *ki, or only lists the mendings when ki is null.
+void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok,
+           std::string* ki)
+{
+    std::string atirt; // the whole file, where it is rewritten before its lines are mended
+    if (Utf32(bajtok) || Utf16(bajtok)) {
+        const bool utf32 = Utf32(bajtok);
+        atirt = utf32 ? Utf32bol(bajtok) : Utf16bol(bajtok);
+        bajtok = atirt;
+        javitasok.push_back({1, utf32 ? Javitasfajta::utf32 : Javitasfajta::utf16});
+    }
+    if (CsakCr(bajtok)) {
+        atirt.assign(bajtok.begin(), bajtok.end());
+        std::replace(atirt.begin(), atirt.end(), '\r', '\n');
+        bajtok = atirt;
+        javitasok.push_back({1, Javitasfajta::csakcr});
+    }
+    Fajlrol fajl(bajtok, h);
+    const bool pontosvesszos = fajl.pontosvesszos;
+    // An empty or blank line that more lines follow becomes a competitor without marks.
+    std::size_t utolso_tartalmas = 0;
+    std::string_view sor;
+    Sorolvaso elore(bajtok);
+    for (std::size_t szam = 1; elore.Kovetkezo(sor); szam++) {
+        if (!UresMarad(szam == 1 ? BomNelkul(sor) : sor, pontosvesszos)) {
+            utolso_tartalmas = szam;
+        }
+        fajl.vesszos_pontos =
+            fajl.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
+    }
+    std::string sorhely; // where a line is mended when only the mendings are listed
+    if (ki != nullptr) {
+        ki->reserve(bajtok.size());
+    }
+    Sorolvaso be(bajtok);
+    for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
+        std::string& cel = ki != nullptr ? *ki : sorhely;
+        sorhely.clear();
+        const std::string_view tartalom = szam == 1 ? BomNelkul(sor) : sor;
+        cel.append(sor.substr(0, sor.size() - tartalom.size())); // the byte-order mark
+        if (szam < utolso_tartalmas && UresMarad(tartalom, pontosvesszos)) {
+            if (tartalom.find(';') != std::string_view::npos) {
+                javitasok.push_back({szam, Javitasfajta::pontosvesszo});
+            }
+            cel += '-';
+            javitasok.push_back({szam, Javitasfajta::uressor});
+        } else {
+            SortJavit(tartalom, szam, fajl, be.Sorveg(), cel, javitasok);
+        }
+        cel.append(be.Sorveg());
+    }
+}
+
+} // namespace
+
+std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok)
+{
+    std::string ki;
+    Javit(bajtok, h, javitasok, &ki);
+    return ki;
+}
+
+std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h)
+{
+    std::vector<Javitas> javitasok;
+    Javit(bajtok, h, javitasok, nullptr);
+    return javitasok;
+}

@@ -1,0 +1,130 @@
+#include "ellenor/oszlopok.h"
+
+#include "ellenor/alak.h"
+#include "ellenor/ismetlesek.h"
+#include "ellenor/tavoliak.h"
+#include "pontozas/inputoutput.h"
+#include "szamok/milliomod.h"
+#include "szamok/rovid.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+// Start numbers: the first marks rise by one, on three lines or more. Returns whether they do.
+bool Rajtszamok(const Tabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::vector<std::size_t> pontozott; // the lines with marks
+    for (std::size_t i = 0; i < t.sorok.size(); i++) {
+        if (t.sorok[i].db != 0) {
+            pontozott.push_back(i);
+        }
+    }
+    bool rajt = pontozott.size() >= 3;
+    for (std::size_t k = 0; rajt && k < pontozott.size(); k++) {
+        const std::int64_t d = Milliomodok(t.Pont(t.sorok[pontozott[k]], 0));
+        rajt = d % 1000000 == 0 &&
+               (k == 0 || d == Milliomodok(t.Pont(t.sorok[pontozott[k - 1]], 0)) + 1000000);
+    }
+    if (rajt) {
+        const Sor& elso = t.sorok[pontozott[0]];
+        ki.push_back(Uj(elso.sor, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
+                        {Tizedesen(Milliomodok(t.Pont(elso, 0))),
+                         Tizedesen(Milliomodok(t.Pont(t.sorok[pontozott[1]], 0)))}));
+    }
+    return rajt;
+}
+
+// Whether the last mark of s is the sum of the others, exactly, in millionths, where every mark
+// is a whole number of them.
+bool Osszege(const Tabla& t, const Sor& s)
+{
+    std::int64_t osszeg = 0;
+    for (std::size_t j = 0; j + 1 < s.db; j++) {
+        std::int64_t d = 0;
+        if (!RovidTizedes(t.Pont(s, j), d)) {
+            return false;
+        }
+        osszeg += d;
+    }
+    std::int64_t utolso = 0;
+    return RovidTizedes(t.Pont(s, s.db - 1), utolso) && utolso == osszeg && utolso != 0;
+}
+
+// Totals: the last mark is the sum of the others, on more than half the lines of three marks
+// or more. Returns whether it is.
+bool Osszegoszlop(const Tabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::size_t harmas = 0;
+    std::size_t osszegek = 0;
+    std::size_t elso = 0;
+    for (std::size_t i = 0; i < t.sorok.size(); i++) {
+        const Sor& s = t.sorok[i];
+        if (s.db >= 3) {
+            harmas++;
+            if (Osszege(t, s)) {
+                elso = osszegek++ == 0 ? i : elso;
+            }
+        }
+    }
+    const bool oszlop = osszegek >= 2 && 2 * osszegek > harmas;
+    if (oszlop) {
+        const Sor& s = t.sorok[elso];
+        ki.push_back(Uj(s.sor, Helyek(s).back().eleje + 1, Fajta::osszeg, -1,
+                        {std::to_string(osszegek), std::to_string(harmas)}));
+    }
+    return oszlop;
+}
+
+// Another number of marks than most competitors have.
+void Masszamuak(const Tabla& t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+{
+    for (std::size_t i = 0; szokasos != 0 && i < t.sorok.size(); i++) {
+        const Sor& s = t.sorok[i];
+        if (!s.jelzett && s.db != 0 && s.db != szokasos) {
+            ki.push_back(
+                Uj(s, 0, Fajta::masszamu, {std::to_string(s.db), std::to_string(szokasos)}));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Szakasz> Helyek(const Sor& s)
+{
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    Sorbontas(s.szoveg, pontok, &helyek);
+    return helyek;
+}
+
+std::size_t Szokasos(const Tabla& t)
+{
+    std::map<std::size_t, std::size_t> darab;
+    std::size_t pontozott = 0;
+    for (const Sor& s : t.sorok) {
+        if (s.db != 0) {
+            darab[s.db]++;
+            pontozott++;
+        }
+    }
+    for (const auto& [n, db] : darab) {
+        if (pontozott >= 4 && 4 * db >= 3 * pontozott) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+void OszlopokatNez(Tabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki)
+{
+    IsmetleseketNez(t, ki);
+    const bool rajt = Rajtszamok(t, ki);
+    const bool osszegoszlop = Osszegoszlop(t, ki);
+    Masszamuak(t, szokasos, ki);
+    Tavoliak(t, h, rajt, osszegoszlop, ki);
+}

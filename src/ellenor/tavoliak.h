@@ -1,0 +1,16 @@
+// The checker's search for marks far from the others: typing errors such as 98 for 9.8.
+#ifndef PONTOZAS_TAVOLIAK_H
+#define PONTOZAS_TAVOLIAK_H
+
+#include "ellenor/eszrevetel.h"
+#include "ellenor/oszlopok.h"
+
+#include <vector>
+
+// Appends the findings about marks outside h; or, without bounds, about marks far from the other
+// marks of their own line, measured by how far judges usually differ in this file, and about
+// whole lines far above all others. Start numbers (rajt) and totals (osszegoszlop) do not count.
+void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
+              std::vector<Eszrevetel>& ki);
+
+#endif

@@ -1,0 +1,180 @@
+// pontozas-eredmeny: the results sheet of a mark file, ranked by place, with names and ties.
+#include "ellenor/ellenor.h"
+#include "eredmeny/eredmenylap.h"
+#include "eredmeny/helyezes.h"
+#include "eredmeny/lapszovegek.h"
+#include "eredmeny/nevek.h"
+#include "kozos/parancs.h"
+#include "pontozas/inputoutput.h"
+#include "pontozas/programok.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Exit statuses.
+constexpr int rendben = 0;        // at least one score
+constexpr int nincs_pontszam = 1; // the file is read but gives no score at all
+constexpr int hiba = 2;           // a file cannot be read, or the arguments are wrong
+
+constexpr std::string_view program = "pontozas-eredmeny";
+
+// More marks set aside than this are as many as none can have.
+constexpr std::uint64_t legtobb_elhagyott = 1000000000000000000;
+
+struct Parancs {
+    Szabaly szabaly;
+    std::string fajl = "t2.txt";
+    std::string nevsor; // --names FILE
+    bool csv = false;
+    bool sugo = false;
+    bool valtozat = false;
+};
+
+int Hibas(const Rossz& r, Nyelv nyelv, std::string_view valasztasok = "")
+{
+    std::cerr << Parancshibaja(program, r, nyelv, valasztasok);
+    return hiba;
+}
+
+// Sets k to the whole number that text is, in decimal digits alone, at most legtobb_elhagyott.
+bool Egesz(const std::string& text, std::uint64_t& k)
+{
+    k = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        k = std::min(legtobb_elhagyott, k * 10 + static_cast<std::uint64_t>(c - '0'));
+    }
+    return !text.empty();
+}
+
+bool Dontesbol(const std::string& text, Dontes& d)
+{
+    for (const auto& [nev, ertek] :
+         {std::pair{"none", Dontes::nincs}, std::pair{"all", Dontes::mind},
+          std::pair{"best", Dontes::legjobb}}) {
+        if (text == nev) {
+            d = ertek;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the arguments into p; returns hiba, after the message, when they are wrong.
+int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
+{
+    Parancssor sor;
+    Rossz r;
+    if (!Szetbont(argc, argv, {"--names", "--tie-break", "--drop"},
+                  {"--sum", "--csv", "--help", "--version"}, sor, r)) {
+        return Hibas(r, nyelv);
+    }
+    for (const Kapcsolo& k : sor.kapcsolok) {
+        if (k.nev == "--names" && k.ertek.empty()) {
+            return Hibas({Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+        } else if (k.nev == "--names") {
+            p.nevsor = k.ertek;
+        } else if (k.nev == "--tie-break" && !Dontesbol(k.ertek, p.szabaly.dontes)) {
+            return Hibas({Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv, "none, all, best");
+        } else if (k.nev == "--drop" && !Egesz(k.ertek, p.szabaly.elhagyott)) {
+            return Hibas({Parancshiba::egesz_kell, k.nev, k.ertek}, nyelv);
+        }
+        p.szabaly.osszeg = p.szabaly.osszeg || k.nev == "--sum";
+        p.csv = p.csv || k.nev == "--csv";
+        p.sugo = p.sugo || k.nev == "--help";
+        p.valtozat = p.valtozat || k.nev == "--version";
+    }
+    if (!sor.fajlok.empty()) {
+        p.fajl = sor.fajlok[0];
+    }
+    return rendben;
+}
+
+// Reads the names of the file nev for the table's competitors into nevek; false, after the
+// message, when it cannot be read or names another number of competitors.
+bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<std::string>& nevek,
+                  Nyelv nyelv)
+{
+    const Fajl f = Megnyit(nev);
+    std::string bajtok;
+    if (!f || !Bajtok(f.get(), bajtok)) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        return false;
+    }
+    nevek = Nevek(bajtok);
+    if (nevek.size() != versenyzok) {
+        std::cerr << Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
+        return false;
+    }
+    std::size_t uresek = 0;
+    std::size_t elso = 0;
+    for (std::size_t i = 0; i < nevek.size(); i++) {
+        elso = uresek == 0 ? i + 1 : elso;
+        uresek += nevek[i].empty() ? 1 : 0;
+        elso = uresek == 0 ? 0 : elso;
+    }
+    if (uresek > 0) {
+        std::cerr << UresNevek(nev, uresek, elso, nyelv);
+    }
+    return true;
+}
+
+// Writes the sheet of p's mark file; returns the exit status.
+int Eredmeny(const Parancs& p, Nyelv nyelv)
+{
+    Tabla t;
+    const Fajl f = Megnyit(p.fajl);
+    if (!f || !TablaFajlbol(f.get(), t)) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, p.fajl, nyelv);
+        return hiba;
+    }
+    std::vector<std::string> nevek;
+    if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, t.size(), nevek, nyelv)) {
+        return hiba;
+    }
+    const std::vector<Helyezett> rangsor = Rangsor(t, p.szabaly);
+    const Lap lap{t, rangsor, p.szabaly, nevek, nyelv};
+    if (p.csv) {
+        CsvKent(lap, std::cout);
+    } else {
+        Szovegkent(lap, std::cout);
+    }
+    if (rangsor.empty() || std::isnan(rangsor[0].pont)) {
+        std::cerr << NincsPontszam(p.fajl, p.szabaly, nyelv);
+        return nincs_pontszam;
+    }
+    return rendben;
+}
+
+// The whole run: returns the exit status.
+int Futtatas(int argc, char** argv, Nyelv nyelv)
+{
+    Parancs p;
+    int eredmeny = Argumentumok(argc, argv, p, nyelv);
+    if (eredmeny != rendben) {
+        return eredmeny;
+    }
+    if (p.sugo) {
+        std::cout << EredmenySugo(nyelv);
+    } else if (p.valtozat) {
+        std::cout << "pontozas-eredmeny " PONTOZAS_VERSION "\n";
+    } else {
+        eredmeny = Eredmeny(p, nyelv);
+    }
+    return eredmeny;
+}
+
+} // namespace
+
+int PontozasEredmeny(int argc, char** argv)
+{
+    return Keretben(program, Futtatas, argc, argv);
+}

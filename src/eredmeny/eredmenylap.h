@@ -1,0 +1,35 @@
+// The results sheet, written as aligned text for a terminal or as CSV for a spreadsheet.
+#ifndef PONTOZAS_EREDMENYLAP_H
+#define PONTOZAS_EREDMENYLAP_H
+
+#include "eredmeny/helyezes.h"
+#include "kozos/nyelv.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What the sheet shows: the table, its rows ranked under the rule, the names (none when empty,
+// else one for each row) and the language.
+struct Lap {
+    const Tabla& tabla;
+    const std::vector<Helyezett>& rangsor;
+    const Szabaly& szabaly;
+    const std::vector<std::string>& nevek;
+    Nyelv nyelv;
+};
+
+// Writes to ki the sheet for a terminal, in UTF-8: the rule's line, the column names, then a line
+// for each competitor, the columns aligned by the width that a terminal gives each character. A
+// score is written as the scorer writes it, or with the digits that tell it from another score that
+// would be written alike. The marks set aside stand in brackets; a row without a score ends with
+// why. Names are escaped as Lathato escapes them.
+void Szovegkent(const Lap& lap, std::ostream& ki);
+
+// Writes to ki the sheet as CSV (RFC 4180), UTF-8 with a byte-order mark: a row of column names,
+// then the competitors', each score as its shortest decimal. In Hungarian with semicolons and
+// decimal commas, in English with commas and decimal points. A text cell that starts with =, +, -,
+// @, a tab or a carriage return gets a leading apostrophe, so that no spreadsheet runs it.
+void CsvKent(const Lap& lap, std::ostream& ki);
+
+#endif

@@ -1,0 +1,159 @@
+#include "kozos/parancs.h"
+
+#include <algorithm>
+#include <iostream>
+#include <new>
+
+namespace {
+
+bool Kozte(std::initializer_list<std::string_view> nevek, std::string_view nev)
+{
+    return std::find(nevek.begin(), nevek.end(), nev) != nevek.end();
+}
+
+// The text of r, without the program's name.
+std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
+{
+    const std::string& k = r.kapcsolo;
+    const std::string& e = r.ertek;
+    switch (r.mi) {
+    case Parancshiba::ertek_kell:
+        return magyar ? "a(z) '" + k + "' kapcsolóhoz érték kell"
+                      : "option '" + k + "' needs a value";
+    case Parancshiba::ertek_nem_kell:
+        return magyar ? "a(z) '" + k + "' kapcsoló nem kap értéket"
+                      : "option '" + k + "' takes no value";
+    case Parancshiba::szam_kell:
+        return magyar ? k + " után számot kell megadni, nem ezt: '" + e + "'"
+                      : k + " needs a number, not '" + e + "'";
+    case Parancshiba::egesz_kell:
+        return magyar ? k + " után nemnegatív egész számot kell megadni, nem ezt: '" + e + "'"
+                      : k + " needs a whole number from 0 up, not '" + e + "'";
+    case Parancshiba::valasztas_kell:
+        return magyar ? k + " után ezek egyikét kell megadni: " + std::string(valasztasok) +
+                            "; nem ezt: '" + e + "'"
+                      : k + " takes one of " + std::string(valasztasok) + ", not '" + e + "'";
+    case Parancshiba::ismeretlen:
+        return magyar ? "ismeretlen kapcsoló: '" + k + "'" : "unknown option '" + k + "'";
+    case Parancshiba::egy_fajl:
+        return magyar ? "egyszerre csak egy fájl adható meg" : "only one file can be given";
+    case Parancshiba::masik_fajl:
+        return magyar ? "a " + k + " után a bemenettől eltérő fájlt kell megadni"
+                      : k + " must name another file than " + e;
+    }
+    return {};
+}
+
+} // namespace
+
+bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ertekesek,
+              std::initializer_list<std::string_view> egyszeruek, Parancssor& p, Rossz& r)
+{
+    bool kapcsolok = true;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (!kapcsolok) {
+            p.fajlok.push_back(a);
+            continue;
+        }
+        std::string ertek;
+        const std::size_t egyenlo = a.find('=');
+        const bool egyenlovel = a.rfind("--", 0) == 0 && egyenlo != std::string::npos;
+        if (egyenlovel) {
+            ertek = a.substr(egyenlo + 1);
+            a.erase(egyenlo);
+        }
+        const bool ertekes = Kozte(ertekesek, a);
+        if (ertekes && !egyenlovel) {
+            if (i + 1 == argc) {
+                r = {Parancshiba::ertek_kell, a, ""};
+                return false;
+            }
+            ertek = argv[++i];
+        }
+        if (egyenlovel && (Kozte(egyszeruek, a) || a == "--")) {
+            r = {Parancshiba::ertek_nem_kell, a, ertek};
+            return false;
+        }
+        if (a == "--") {
+            kapcsolok = false;
+        } else if (ertekes || Kozte(egyszeruek, a)) {
+            p.kapcsolok.push_back({a, ertek});
+        } else if (a.size() > 1 && a[0] == '-') {
+            r = {Parancshiba::ismeretlen, a, ""};
+            return false;
+        } else {
+            p.fajlok.push_back(a);
+        }
+    }
+    if (p.fajlok.size() > 1) {
+        r = {Parancshiba::egy_fajl, "", ""};
+        return false;
+    }
+    return true;
+}
+
+Fajl Megnyit(const std::string& nev)
+{
+    return Fajl(std::fopen(nev.c_str(), "rb"), &std::fclose);
+}
+
+std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
+                          std::string_view valasztasok)
+{
+    const bool magyar = nyelv == Nyelv::magyar;
+    const std::string nev(program);
+    return nev + ": " + Szovege(r, magyar, valasztasok) +
+           (magyar ? "\nSegítség: " + nev + " --help\n"
+                   : "\nTry '" + nev + " --help' for more information.\n");
+}
+
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev, Nyelv nyelv)
+{
+    const bool magyar = nyelv == Nyelv::magyar;
+    std::string s = std::string(program) + ": ";
+    switch (hiba) {
+    case Fajlhiba::olvasas:
+        s += (magyar ? "nem olvasható: " : "cannot read ") + nev;
+        break;
+    case Fajlhiba::iras:
+        s += magyar ? "nem írható: " + nev + "; a fájl változatlan maradt"
+                    : "cannot write " + nev + "; it is left as it was";
+        break;
+    case Fajlhiba::nem_fajl:
+        s += magyar ? "nem írható: " + nev + ": nem közönséges fájl (hanem például eszköz)"
+                    : "cannot write " + nev + ": it is no regular file (a device, say)";
+        break;
+    case Fajlhiba::kimenet:
+        s += magyar ? "a kimenet nem írható" : "cannot write the output";
+        break;
+    case Fajlhiba::memoria:
+        s += magyar ? "nincs elég memória" : "not enough memory";
+        break;
+    }
+    return s + "\n";
+}
+
+int Keretben(std::string_view program, int (*futtat)(int argc, char** argv, Nyelv nyelv), int argc,
+             char** argv)
+{
+    constexpr int hiba = 2;
+    std::ios::sync_with_stdio(false);
+    const Nyelv nyelv = NyelvKornyezetbol();
+    int allapot = hiba;
+#if defined(__cpp_exceptions)
+    try {
+        allapot = futtat(argc, argv, nyelv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
+        return hiba;
+    }
+#else
+    allapot = futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
+#endif
+    if (!std::cout.flush()) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
+        return hiba;
+    }
+    return allapot;
+}
