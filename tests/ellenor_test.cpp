@@ -1,9 +1,9 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/ellenor_szovegek.h"
-
 #include "ellenor/json.h"
 #include "ellenor/szovegek.h"
 #include "helpers.h"
+#include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 #include "kozos/kiiras.h"
 #include "pontozas/inputoutput.h"

@@ -102,22 +102,6 @@ std::string RoviditVeget(std::string_view s)
     return "..." + e.substr(vag);
 }
 
-bool Csupaures(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), Ures);
-}
-
-std::string_view Vagott(std::string_view s)
-{
-    while (!s.empty() && Ures(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && Ures(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 bool VesszosCsv(std::string_view sor)
 {
     const std::string_view t = Vagott(sor);

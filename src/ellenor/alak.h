@@ -28,12 +28,6 @@ bool Szamjegy(char c);
 // space and the byte-order mark).
 bool BetuKezdet(std::string_view s, std::size_t k);
 
-// Whether s holds nothing but blanks (see Ures).
-bool Csupaures(std::string_view s);
-
-// s without the blanks at its ends.
-std::string_view Vagott(std::string_view s);
-
 // Whether the line's marks are separated by commas, as in a CSV file, not by blanks or
 // semicolons: then a comma between digits is no decimal comma.
 bool VesszosCsv(std::string_view sor);

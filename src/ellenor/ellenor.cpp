@@ -366,15 +366,6 @@ void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszr
 
 } // namespace
 
-bool Bajtok(std::FILE* f, std::string& bajtok)
-{
-    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
-    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
-        bajtok.append(blokk.data(), n);
-    }
-    return !std::ferror(f);
-}
-
 std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
                                   std::size_t& versenyzok)
 {

@@ -6,14 +6,9 @@
 #include "ellenor/eszrevetel.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Appends the bytes of f, from where it stands to its end, to bajtok; false on a read error.
-// Reads once, so that a pipe serves as well as a file.
-bool Bajtok(std::FILE* f, std::string& bajtok);
 
 // Checks the mark file of the bytes bajtok. Sets versenyzok to the number of competitors the
 // scorer reads and returns the findings and notes, ordered by line and column, each marked

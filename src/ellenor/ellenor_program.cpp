@@ -3,8 +3,10 @@
 #include "ellenor/ellenor_szovegek.h"
 #include "ellenor/json.h"
 #include "ellenor/szovegek.h"
+#include "kozos/fajl.h"
+#include "kozos/keret.h"
 #include "kozos/kiiras.h"
-#include "kozos/parancs.h"
+#include "kozos/parancssor.h"
 #include "pontozas/inputoutput.h"
 #include "pontozas/programok.h"
 
@@ -129,42 +131,6 @@ std::string Sor(std::string s)
     return s;
 }
 
-// A file beside the missing file nev that may be the one meant: nev with ".txt" or ".csv" after
-// it, or its name in capitals or in small letters; empty for none.
-std::string Hasonlot(const std::string& nev)
-{
-    const std::size_t mappa = nev.find_last_of("/\\") + 1;
-    std::string nagy = nev;
-    std::string kis = nev;
-    for (std::size_t k = mappa; k < nev.size(); k++) {
-        const unsigned char c = static_cast<unsigned char>(nev[k]);
-        nagy[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : nev[k];
-        kis[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : nev[k];
-    }
-    for (const std::string& masik : {nev + ".txt", nev + ".csv", nagy, kis}) {
-        if (masik != nev && Megnyit(masik)) {
-            return masik;
-        }
-    }
-    return "";
-}
-
-// Reads the whole file nev into bajtok, once, so that a pipe serves as well as a file; false,
-// after the message, when it cannot be read.
-bool Beolvas(const std::string& nev, std::string& bajtok, Nyelv nyelv)
-{
-    const Fajl f = Megnyit(nev);
-    if (!f || !Bajtok(f.get(), bajtok)) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
-        const std::string masik = f ? "" : Hasonlot(nev);
-        if (!masik.empty()) {
-            std::cerr << Hasonlo(nev, masik, nyelv);
-        }
-        return false;
-    }
-    return true;
-}
-
 // Whether the names a and b stand for the same file.
 bool Ugyanaz(const std::string& a, const std::string& b)
 {
@@ -185,7 +151,7 @@ int Javit(const Parancs& p, Nyelv nyelv)
         return Hibas({Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
     }
     std::string bajtok;
-    if (!Beolvas(p.fajl, bajtok, nyelv)) {
+    if (!Beolvas(program, p.fajl, bajtok, nyelv)) {
         return hiba;
     }
     std::vector<Javitas> javitasok;
@@ -238,7 +204,8 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     } else if (!p.javitott.empty()) {
         eredmeny = Javit(p, nyelv);
     } else {
-        eredmeny = Beolvas(p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p, nyelv) : hiba;
+        eredmeny =
+            Beolvas(program, p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p, nyelv) : hiba;
     }
     return eredmeny;
 }
@@ -247,5 +214,6 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEllenor(int argc, char** argv)
 {
-    return Keretben(program, Futtatas, argc, argv);
+    return Keretben(
+        Futtatas, [](Nyelv nyelv) { return ProgramKudarca(program, nyelv); }, argc, argv);
 }

@@ -119,15 +119,3 @@ const char* Sugo(Nyelv nyelv)
            "Exit status: 0 with no finding, 1 with findings, 2 if the file cannot be read or\n"
            "the arguments are wrong.\n";
 }
-
-std::string Hasonlo(const std::string& nev, const std::string& masik, Nyelv nyelv)
-{
-    if (nyelv == Nyelv::magyar) {
-        return "pontozas-ellenor: mellette van egy " + masik +
-               " nevű fájl: ha az a pontfájl, nevezze át " + nev +
-               " névre (a Windows elrejti a fájlnév végét, például a .txt-t)\n";
-    }
-    return "pontozas-ellenor: " + masik +
-           " stands beside it: if that is the mark file, rename it " + "to " + nev +
-           " (Windows hides endings such as .txt)\n";
-}

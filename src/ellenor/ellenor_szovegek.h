@@ -30,10 +30,6 @@ std::string Megirva(const std::string& fajl, std::size_t db, const std::string& 
 // What stands before a note's message: "note: ".
 const char* Megjegyzes(Nyelv nyelv);
 
-// What to say when the file nev cannot be read but masik stands beside it, with its line feed:
-// Windows hides known endings, so a file renamed to "t2.txt" is often t2.txt.txt.
-std::string Hasonlo(const std::string& nev, const std::string& masik, Nyelv nyelv);
-
 // The text of --help.
 const char* Sugo(Nyelv nyelv);
 

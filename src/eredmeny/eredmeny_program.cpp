@@ -1,10 +1,11 @@
 // pontozas-eredmeny: the results sheet of a mark file, ranked by place, with names and ties.
-#include "ellenor/ellenor.h"
 #include "eredmeny/eredmenylap.h"
 #include "eredmeny/helyezes.h"
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/nevek.h"
-#include "kozos/parancs.h"
+#include "kozos/fajl.h"
+#include "kozos/keret.h"
+#include "kozos/parancssor.h"
 #include "pontozas/inputoutput.h"
 #include "pontozas/programok.h"
 
@@ -103,10 +104,8 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<std::string>& nevek,
                   Nyelv nyelv)
 {
-    const Fajl f = Megnyit(nev);
     std::string bajtok;
-    if (!f || !Bajtok(f.get(), bajtok)) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+    if (!Beolvas(program, nev, bajtok, nyelv)) {
         return false;
     }
     nevek = Nevek(bajtok);
@@ -131,8 +130,11 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
 int Eredmeny(const Parancs& p, Nyelv nyelv)
 {
     Tabla t;
-    const Fajl f = Megnyit(p.fajl);
-    if (!f || !TablaFajlbol(f.get(), t)) {
+    const Fajl f = Olvasasra(program, p.fajl, nyelv);
+    if (!f) {
+        return hiba;
+    }
+    if (!TablaFajlbol(f.get(), t)) {
         std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, p.fajl, nyelv);
         return hiba;
     }
@@ -176,5 +178,6 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEredmeny(int argc, char** argv)
 {
-    return Keretben(program, Futtatas, argc, argv);
+    return Keretben(
+        Futtatas, [](Nyelv nyelv) { return ProgramKudarca(program, nyelv); }, argc, argv);
 }

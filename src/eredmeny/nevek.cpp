@@ -1,6 +1,5 @@
 #include "eredmeny/nevek.h"
 
-#include "ellenor/alak.h"
 #include "pontozas/inputoutput.h"
 
 std::vector<std::string> Nevek(std::string_view bajtok)

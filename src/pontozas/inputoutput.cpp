@@ -172,6 +172,22 @@ bool Ures(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
+bool Csupaures(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), Ures);
+}
+
+std::string_view Vagott(std::string_view s)
+{
+    while (!s.empty() && Ures(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && Ures(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
 bool Sorolvaso::Kovetkezo(std::string_view& sor)
 {
     constexpr std::size_t nincs = std::string_view::npos;

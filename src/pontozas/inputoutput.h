@@ -40,6 +40,12 @@ std::string Irva(float x);
 // Whether c separates marks: a space, tab, vertical tab, form feed or carriage return.
 bool Ures(char c);
 
+// Whether s holds nothing but blanks.
+bool Csupaures(std::string_view s);
+
+// s without the blanks at its ends.
+std::string_view Vagott(std::string_view s);
+
 // The lines of a mark file, from a C stream read in blocks or from bytes in memory.
 class Sorolvaso {
   public:

@@ -1,13 +1,11 @@
 // GNU-style command lines and the messages of their mistakes, shared by the checker and the
 // results sheet.
-#ifndef PONTOZAS_PARANCS_H
-#define PONTOZAS_PARANCS_H
+#ifndef PONTOZAS_KOZOS_PARANCSSOR_H
+#define PONTOZAS_KOZOS_PARANCSSOR_H
 
 #include "kozos/nyelv.h"
 
-#include <cstdio>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,27 +50,5 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
 // with its line feed; valasztasok lists the choices of valasztas_kell.
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok = "");
-
-// A C stream that closes itself.
-using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// The file nev opened for reading in binary mode, so that every platform sees the same bytes;
-// empty when it cannot be opened.
-Fajl Megnyit(const std::string& nev);
-
-// What cannot be done with a file: read it, write it (and it is left as it was), write it as it
-// is no regular file, write standard output, or find memory.
-enum class Fajlhiba { olvasas, iras, nem_fajl, kimenet, memoria };
-
-// The message of the program's failure about the file nev (none for kimenet and memoria), with
-// its line feed.
-std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev,
-                       Nyelv nyelv);
-
-// Runs futtat, the program's work, in the language of the environment, with the C++ streams apart
-// from C stdio, and returns its exit status; running out of memory, or standard output that
-// cannot be written, is instead a message and exit status 2.
-int Keretben(std::string_view program, int (*futtat)(int argc, char** argv, Nyelv nyelv), int argc,
-             char** argv);
 
 #endif

@@ -1,8 +1,6 @@
-#include "kozos/parancs.h"
+#include "kozos/parancssor.h"
 
 #include <algorithm>
-#include <iostream>
-#include <new>
 
 namespace {
 
@@ -93,11 +91,6 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
     return true;
 }
 
-Fajl Megnyit(const std::string& nev)
-{
-    return Fajl(std::fopen(nev.c_str(), "rb"), &std::fclose);
-}
-
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok)
 {
@@ -106,54 +99,4 @@ std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
     return nev + ": " + Szovege(r, magyar, valasztasok) +
            (magyar ? "\nSegítség: " + nev + " --help\n"
                    : "\nTry '" + nev + " --help' for more information.\n");
-}
-
-std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev, Nyelv nyelv)
-{
-    const bool magyar = nyelv == Nyelv::magyar;
-    std::string s = std::string(program) + ": ";
-    switch (hiba) {
-    case Fajlhiba::olvasas:
-        s += (magyar ? "nem olvasható: " : "cannot read ") + nev;
-        break;
-    case Fajlhiba::iras:
-        s += magyar ? "nem írható: " + nev + "; a fájl változatlan maradt"
-                    : "cannot write " + nev + "; it is left as it was";
-        break;
-    case Fajlhiba::nem_fajl:
-        s += magyar ? "nem írható: " + nev + ": nem közönséges fájl (hanem például eszköz)"
-                    : "cannot write " + nev + ": it is no regular file (a device, say)";
-        break;
-    case Fajlhiba::kimenet:
-        s += magyar ? "a kimenet nem írható" : "cannot write the output";
-        break;
-    case Fajlhiba::memoria:
-        s += magyar ? "nincs elég memória" : "not enough memory";
-        break;
-    }
-    return s + "\n";
-}
-
-int Keretben(std::string_view program, int (*futtat)(int argc, char** argv, Nyelv nyelv), int argc,
-             char** argv)
-{
-    constexpr int hiba = 2;
-    std::ios::sync_with_stdio(false);
-    const Nyelv nyelv = NyelvKornyezetbol();
-    int allapot = hiba;
-#if defined(__cpp_exceptions)
-    try {
-        allapot = futtat(argc, argv, nyelv);
-    } catch (const std::bad_alloc&) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::memoria, "", nyelv);
-        return hiba;
-    }
-#else
-    allapot = futtat(argc, argv, nyelv); // built without exceptions: running out of memory traps
-#endif
-    if (!std::cout.flush()) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv);
-        return hiba;
-    }
-    return allapot;
 }

@@ -1,0 +1,106 @@
+#include "kozos/fajl.h"
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// A file beside the missing file nev that may be the one meant (see Olvasasra); empty for none.
+std::string Mellette(const std::string& nev)
+{
+    const std::size_t mappa = nev.find_last_of("/\\") + 1;
+    std::string nagy = nev;
+    std::string kis = nev;
+    for (std::size_t k = mappa; k < nev.size(); k++) {
+        const unsigned char c = static_cast<unsigned char>(nev[k]);
+        nagy[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : nev[k];
+        kis[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : nev[k];
+    }
+    for (const std::string& masik : {nev + ".txt", nev + ".csv", nagy, kis}) {
+        if (masik != nev && Megnyit(masik)) {
+            return masik;
+        }
+    }
+    return "";
+}
+
+// The line that names masik, beside the file nev that cannot be opened, with its line feed.
+std::string MellettiUzenet(std::string_view program, const std::string& nev,
+                           const std::string& masik, Nyelv nyelv)
+{
+    const std::string p(program);
+    if (nyelv == Nyelv::magyar) {
+        return p + ": mellette van egy " + masik + " nevű fájl: ha az a pontfájl, nevezze át " +
+               nev + " névre (a Windows elrejti a fájlnév végét, például a .txt-t)\n";
+    }
+    return p + ": " + masik + " stands beside it: if that is the mark file, rename it to " + nev +
+           " (Windows hides endings such as .txt)\n";
+}
+
+} // namespace
+
+Fajl Megnyit(const std::string& nev)
+{
+    return Fajl(std::fopen(nev.c_str(), "rb"), &std::fclose);
+}
+
+bool Bajtok(std::FILE* f, std::string& bajtok)
+{
+    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+    for (std::size_t n; (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
+        bajtok.append(blokk.data(), n);
+    }
+    return !std::ferror(f);
+}
+
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev, Nyelv nyelv)
+{
+    const bool magyar = nyelv == Nyelv::magyar;
+    std::string s = std::string(program) + ": ";
+    switch (hiba) {
+    case Fajlhiba::olvasas:
+        s += (magyar ? "nem olvasható: " : "cannot read ") + nev;
+        break;
+    case Fajlhiba::iras:
+        s += magyar ? "nem írható: " + nev + "; a fájl változatlan maradt"
+                    : "cannot write " + nev + "; it is left as it was";
+        break;
+    case Fajlhiba::nem_fajl:
+        s += magyar ? "nem írható: " + nev + ": nem közönséges fájl (hanem például eszköz)"
+                    : "cannot write " + nev + ": it is no regular file (a device, say)";
+        break;
+    case Fajlhiba::kimenet:
+        s += magyar ? "a kimenet nem írható" : "cannot write the output";
+        break;
+    case Fajlhiba::memoria:
+        s += magyar ? "nincs elég memória" : "not enough memory";
+        break;
+    }
+    return s + "\n";
+}
+
+Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv)
+{
+    Fajl f = Megnyit(nev);
+    if (!f) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        const std::string masik = Mellette(nev);
+        if (!masik.empty()) {
+            std::cerr << MellettiUzenet(program, nev, masik, nyelv);
+        }
+    }
+    return f;
+}
+
+bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv)
+{
+    const Fajl f = Olvasasra(program, nev, nyelv);
+    if (!f) {
+        return false;
+    }
+    if (!Bajtok(f.get(), bajtok)) {
+        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+// Named files: opening one and reading its bytes, and the messages of what cannot be done with
+// one, shared by the checker and the results sheet.
+#ifndef PONTOZAS_KOZOS_FAJL_H
+#define PONTOZAS_KOZOS_FAJL_H
+
+#include "kozos/nyelv.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A C stream that closes itself.
+using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The file nev opened for reading in binary mode, so that every platform sees the same bytes;
+// empty when it cannot be opened.
+Fajl Megnyit(const std::string& nev);
+
+// Appends the bytes of f, from where it stands to its end, to bajtok; false on a read error.
+// Reads once, so that a pipe serves as well as a file.
+bool Bajtok(std::FILE* f, std::string& bajtok);
+
+// What cannot be done with a file: read it, write it (and it is left as it was), write it as it
+// is no regular file, write standard output, or find memory.
+enum class Fajlhiba { olvasas, iras, nem_fajl, kimenet, memoria };
+
+// The message of the program's failure about the file nev (none for kimenet and memoria), with
+// its line feed.
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev,
+                       Nyelv nyelv);
+
+// The file nev opened as Megnyit opens it. When it cannot be: empty, after the program's message
+// on standard error and, when a file beside it may be the one meant (nev with ".txt" or ".csv"
+// after it, as Windows hides such endings, or its name in capitals or in small letters), a line
+// that names it.
+Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv);
+
+// Reads the whole file nev into bajtok, opened as Olvasasra opens it; false, after the program's
+// message on standard error, when it cannot be read.
+bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv);
+
+#endif
