@@ -26,6 +26,10 @@
 #   memory-limit     optional: the program runs with its address space limited to that many
 #               KiB (ulimit -v); skipped under an emulator or the sanitizers, whose own
 #               reservations the limit would bound
+#   file-size-limit  optional: the program runs with each file it writes limited to that many
+#               blocks (ulimit -f, of 512 bytes in sh)
+#   after       optional: a folder that the working directory must equal after the run, file
+#               for file and byte for byte; prepare may add to $EXPECTED/after
 set -u
 platform=$1
 case_dir=$(cd "$2" && pwd) || exit 1
@@ -42,6 +46,8 @@ if [ -e "$case_dir/memory-limit" ]; then
     fi
     limit=$(cat "$case_dir/memory-limit")
 fi
+size_limit=
+if [ -e "$case_dir/file-size-limit" ]; then size_limit=$(cat "$case_dir/file-size-limit"); fi
 if [ "$platform" = wasi ] && [ -e "$case_dir/skip-on-wasi" ]; then
     echo "skipped under WASI: $(cat "$case_dir/skip-on-wasi")"
     exit 77
@@ -50,8 +56,8 @@ work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/run" "$work/expected" || exit 1
 
-for f in stdout stderr status; do
-    if [ -e "$case_dir/$f" ]; then cp "$case_dir/$f" "$work/expected/$f" || exit 1; fi
+for f in stdout stderr status after; do
+    if [ -e "$case_dir/$f" ]; then cp -RP "$case_dir/$f" "$work/expected/$f" || exit 1; fi
 done
 if [ -e "$case_dir/t2.txt" ] || [ -L "$case_dir/t2.txt" ]; then
     cp -RP "$case_dir/t2.txt" "$work/run/t2.txt" || exit 1
@@ -86,12 +92,17 @@ if [ -e "$case_dir/env" ]; then
     while IFS= read -r assignment; do export "${assignment?}"; done <"$case_dir/env"
 fi
 cd "$work/run" || exit 1
-# ulimit -v, which POSIX leaves out, is in every sh that runs this.
-# shellcheck disable=SC3045
+limited() {
+    # ulimit -v, which POSIX leaves out, is in every sh that runs this.
+    # shellcheck disable=SC3045
+    if [ -n "$limit" ]; then ulimit -v "$limit"; fi
+    if [ -n "$size_limit" ]; then ulimit -f "$size_limit"; fi
+    exec "$@"
+}
 case $mode in
 full) "$@" >/dev/full 2>"$work/stderr" ;;
 closed) "$@" >&- 2>"$work/stderr" ;;
-file) (if [ -n "$limit" ]; then ulimit -v "$limit"; fi; exec "$@") >"$work/stdout" 2>"$work/stderr" ;;
+file) (limited "$@") >"$work/stdout" 2>"$work/stderr" ;;
 *) echo "unknown stdout-to: $mode"; exit 1 ;;
 esac
 echo $? >"$work/status"
@@ -109,4 +120,9 @@ for f in $expected; do
         fail=1
     fi
 done
+if [ -d "$work/expected/after" ] && ! diff -r "$work/expected/after" "$work/run" >"$work/after"; then
+    echo "the working directory differs after the run (expected, then actual):"
+    head -n 20 "$work/after"
+    fail=1
+fi
 exit $fail
