@@ -109,6 +109,16 @@ test('csvRows writes cells as the sheet’s CSV does, and csv reads them back', 
     assert.deepEqual(csv(written, ';').slice(1), [['3', 'line 3: "9,1", not 9.1'], ['4', "'=SUM(A1)"], ['5', 'two\nlines; one cell']]);
 });
 
+test('csvRows guards each cell that a spreadsheet would run as a formula, and only those', () => {
+    const cellOf = (text) => csv(csvRows([[text]], ';'), ';')[0][0];
+    for (const start of ['=', '+', '-', '@', '\t', '\r']) {
+        assert.equal(cellOf(`${start}1+1`), `'${start}1+1`, `a cell that starts with ${JSON.stringify(start)}`);
+    }
+    for (const text of ['1+1', 'Anna', ' =1', "'=1", '8.5']) {
+        assert.equal(cellOf(text), text);
+    }
+});
+
 test('withoutOptions leaves out the advice to give --max, in either language', () => {
     assert.equal(
         withoutOptions('the mark 98 lies far from the other marks of its line: a typing error, 98 for 9.8?; --max 10 reports every mark above 10'),
