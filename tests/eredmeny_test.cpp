@@ -20,7 +20,7 @@
 namespace {
 
 // The rows in the sheet's order, each with its place.
-std::vector<std::pair<std::size_t, std::size_t>> Places(const Tabla& t, const Szabaly& sz)
+std::vector<std::pair<std::size_t, std::size_t>> Places(const Ponttabla& t, const Szabaly& sz)
 {
     std::vector<std::pair<std::size_t, std::size_t>> v;
     for (const Helyezett& h : Rangsor(t, sz)) {
@@ -48,7 +48,7 @@ TEST(Rangsor, FirstPlaceHoldsTheScorersWinnersWithItsScores)
 {
     std::mt19937_64 g(28);
     for (int r = 0; r < 3000; r++) {
-        Tabla t(1 + g() % 12);
+        Ponttabla t(1 + g() % 12);
         for (auto& row : t) {
             row.resize(g() % 7);
             for (float& x : row) {
@@ -127,16 +127,16 @@ TEST(Rangsor, SharesOrBreaksTiesAndPutsRowsWithoutAScoreLast)
     using P = std::vector<std::pair<std::size_t, std::size_t>>;
     // Rows 0 and 1 both score 8.5; over all marks row 1's mean is higher (8.25 to 8), and row 0
     // has the highest mark.
-    const Tabla broken = {{5, 8, 9, 10}, {7, 8, 9, 9}, {1, 2, 3}};
+    const Ponttabla broken = {{5, 8, 9, 10}, {7, 8, 9, 9}, {1, 2, 3}};
     // The same marks in other orders, a row of equal marks and a row of two marks.
-    const Tabla level = {{8, 9, 7}, {7, 8}, {9, 7, 8}, {8, 8, 8}};
+    const Ponttabla level = {{8, 9, 7}, {7, 8}, {9, 7, 8}, {8, 8, 8}};
     // Equal means over all marks from other numbers of marks.
-    const Tabla counts = {{6, 8, 10}, {7, 8, 9, 8}};
+    const Ponttabla counts = {{6, 8, 10}, {7, 8, 9, 8}};
     // Row 0's marks run out before a difference from row 1; rows 1 and 2 differ at the fourth.
-    const Tabla runout = {{9, 8, 8}, {9, 8, 8, 8, 7}, {9, 8, 8, 8, 8}};
+    const Ponttabla runout = {{9, 8, 8}, {9, 8, 8, 8, 7}, {9, 8, 8, 8, 8}};
     struct Case {
         const char* what;
-        const Tabla& t;
+        const Ponttabla& t;
         Dontes d;
         P places;
     } cases[] = {
@@ -237,7 +237,7 @@ TEST(Szelesseg, CountsTheColumnsATerminalGives)
     }
 }
 
-std::string Sheet(const Tabla& t, const std::vector<std::string>& names, bool csv, Nyelv nyelv,
+std::string Sheet(const Ponttabla& t, const std::vector<std::string>& names, bool csv, Nyelv nyelv,
                   const Szabaly& sz = {})
 {
     const std::vector<Helyezett> r = Rangsor(t, sz);
@@ -253,7 +253,7 @@ std::string Sheet(const Tabla& t, const std::vector<std::string>& names, bool cs
 
 TEST(Szovegkent, ShowsTheDigitsThatTellScoresApartAndWhyARowHasNone)
 {
-    const Tabla t = {{1, 2, 3}, {1, 2.0000002f, 3}, {4, 5, 6}, {9}};
+    const Ponttabla t = {{1, 2, 3}, {1, 2.0000002f, 3}, {4, 5, 6}, {9}};
     EXPECT_EQ(Sheet(t, {}, false, Nyelv::angol),
               "Rule: the mean of the marks without the lowest and the highest; a tie shares its "
               "place\n"
@@ -266,7 +266,7 @@ TEST(Szovegkent, ShowsTheDigitsThatTellScoresApartAndWhyARowHasNone)
 
 TEST(Szovegkent, AlignsNamesByTheirWidthAndEscapesThem)
 {
-    const Tabla t = {{7, 8, 9}, {6, 7, 8}, {5, 6, 7}};
+    const Ponttabla t = {{7, 8, 9}, {6, 7, 8}, {5, 6, 7}};
     EXPECT_EQ(Sheet(t, {"漢字", "Éva", "x\x1B[8m"}, false, Nyelv::magyar),
               "Szabály: a bírói pontok átlaga, a legalacsonyabb és a legmagasabb pont "
               "elhagyásával; holtverseny esetén a helyezés megosztott\n"
@@ -278,7 +278,7 @@ TEST(Szovegkent, AlignsNamesByTheirWidthAndEscapesThem)
 
 TEST(CsvKent, QuotesAndGuardsTextCellsInEachLocale)
 {
-    const Tabla t = {{7.5f, 8, 9}, {6, 7, 8}, {-1}};
+    const Ponttabla t = {{7.5f, 8, 9}, {6, 7, 8}, {-1}};
     const std::vector<std::string> names = {"=SUM(A1)", "Kiss; \"Anna\"", "-x"};
     EXPECT_EQ(Sheet(t, names, true, Nyelv::magyar),
               "\xEF\xBB\xBF"

@@ -276,7 +276,7 @@ void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakas
 
 // Where no competitor of the table has three marks, and two lines or more have too few with
 // nothing else to explain it, one finding says why none has a score, in place of one on each.
-void KetpontosFajl(const Tabla& t, std::vector<Eszrevetel>& ki)
+void KetpontosFajl(const Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::size_t legtobb = 0;
     for (const Sor& s : t.sorok) {
@@ -370,7 +370,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
                                   std::size_t& versenyzok)
 {
     std::vector<Eszrevetel> ki;
-    Tabla t;
+    Sortabla t;
     t.sorok.reserve(static_cast<std::size_t>(std::count(bajtok.begin(), bajtok.end(), '\n')) + 1);
     std::vector<std::size_t> nevesek; // the lines that start with a name
     std::vector<float> pontok;

@@ -198,7 +198,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     int eredmeny = rendben;
     std::string bajtok;
     if (p.sugo) {
-        std::cout << Sugo(nyelv);
+        std::cout << EllenorSugo(nyelv);
     } else if (p.valtozat) {
         std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
     } else if (!p.javitott.empty()) {

@@ -85,7 +85,7 @@ const char* Javitva(Nyelv nyelv)
     return nyelv == Nyelv::magyar ? "javítva: " : "mended: ";
 }
 
-const char* Sugo(Nyelv nyelv)
+const char* EllenorSugo(Nyelv nyelv)
 {
     if (nyelv == Nyelv::magyar) {
         return "Használat: pontozas-ellenor [KAPCSOLÓK] [FÁJL]\n"

@@ -31,6 +31,6 @@ std::string Megirva(const std::string& fajl, std::size_t db, const std::string& 
 const char* Megjegyzes(Nyelv nyelv);
 
 // The text of --help.
-const char* Sugo(Nyelv nyelv);
+const char* EllenorSugo(Nyelv nyelv);
 
 #endif

@@ -23,7 +23,7 @@ static_assert(ritka < lehetseges);
 // coarse enough to repeat by chance.
 constexpr std::size_t legtobb_ismetles = 1000;
 
-bool Ugyanaz(const Tabla& t, const Sor& a, const Sor& b)
+bool Ugyanaz(const Sortabla& t, const Sor& a, const Sor& b)
 {
     if (a.db != b.db) {
         return false;
@@ -43,7 +43,7 @@ using Kulcs = std::pair<std::size_t, std::uint32_t>;
 // with the marks of line i: the product of how often each of its marks stands in its column on
 // the other lines, times the number of pairs of lines. kulcsok holds every column's mark to
 // count, sorted, and darab how many lines hold it.
-double Eselye(const Tabla& t, std::size_t i, const std::vector<Kulcs>& kulcsok,
+double Eselye(const Sortabla& t, std::size_t i, const std::vector<Kulcs>& kulcsok,
               const std::vector<std::size_t>& darab, const std::vector<std::size_t>& oszlopban)
 {
     const Sor& s = t.sorok[i];
@@ -63,7 +63,7 @@ constexpr std::size_t szomszedok = 64;
 // Whether two lines near each other, other than line i, differ in one mark at most: then the
 // judges of this file agree closely enough on similar competitors that a repeat of a whole line
 // may be chance, which the product of the columns' frequencies, blind to that, underrates.
-bool MajdnemIsmetlodik(const Tabla& t, std::size_t i)
+bool MajdnemIsmetlodik(const Sortabla& t, std::size_t i)
 {
     for (std::size_t b = 1; b < t.sorok.size(); b++) {
         for (std::size_t a = b > szomszedok ? b - szomszedok : 0; a < b; a++) {
@@ -85,7 +85,7 @@ bool MajdnemIsmetlodik(const Tabla& t, std::size_t i)
 }
 
 // The repeated lines: a finding, or a note, by how likely chance explains them.
-void Ismetlodok(Tabla& t, std::vector<Eszrevetel>& ki)
+void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::vector<std::size_t> ismetlok; // lines that repeat the line before them
     for (std::size_t i = 1; i < t.sorok.size() && ismetlok.size() < legtobb_ismetles; i++) {
@@ -180,7 +180,7 @@ enum class Osszegzo { semmi, osszeg, atlag };
 // marks: their sum or their mean, to the decimals each of its marks shows; or neither. A mean
 // must show more decimals somewhere than the marks above need, as a spreadsheet's does (8.30
 // among marks of tenths): a competitor can match coarse means by chance.
-Osszegzo Osszegzi(const Tabla& t, const Sor& s, std::size_t vege)
+Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
 {
     std::vector<Szakasz> helyek; // read once the first column fits
     bool osszeg_lehet = true;
@@ -230,7 +230,7 @@ static_assert(meretbitek + 20 + 22 < 63, "a column's sum of millionths fits 64 b
 
 // The lines that may be a spreadsheet's sum or average row: the last two lines of the table with
 // three marks or more that no finding explains, the last one in utolso; none as t.sorok.size().
-void Jeloltek(const Tabla& t, std::size_t& utolso_elotti, std::size_t& utolso)
+void Jeloltek(const Sortabla& t, std::size_t& utolso_elotti, std::size_t& utolso)
 {
     utolso_elotti = utolso = t.sorok.size();
     for (std::size_t i = t.sorok.size(); i-- > 0 && utolso_elotti == t.sorok.size();) {
@@ -243,7 +243,7 @@ void Jeloltek(const Tabla& t, std::size_t& utolso_elotti, std::size_t& utolso)
 
 // A spreadsheet's sum or average row: the last line, or the last two, each the sum or the mean
 // of the lines above them.
-void Osszegsorok(Tabla& t, std::vector<Eszrevetel>& ki)
+void Osszegsorok(Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::size_t elotti = 0;
     std::size_t utolso = 0;
@@ -277,7 +277,7 @@ void Osszegsorok(Tabla& t, std::vector<Eszrevetel>& ki)
 
 } // namespace
 
-void IsmetleseketNez(Tabla& t, std::vector<Eszrevetel>& ki)
+void IsmetleseketNez(Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     Osszegsorok(t, ki);
     Ismetlodok(t, ki);

@@ -4,13 +4,13 @@
 #define PONTOZAS_ISMETLESEK_H
 
 #include "ellenor/eszrevetel.h"
-#include "ellenor/oszlopok.h"
+#include "ellenor/sortabla.h"
 
 #include <vector>
 
 // Appends a finding for each line that repeats the one before it where chance hardly explains
 // it (a note where chance may), and for the last line or two when each column holds the sum or
 // the mean of the lines above, to the decimals shown; marks those lines as explained.
-void IsmetleseketNez(Tabla& t, std::vector<Eszrevetel>& ki);
+void IsmetleseketNez(Sortabla& t, std::vector<Eszrevetel>& ki);
 
 #endif

@@ -16,7 +16,7 @@
 namespace {
 
 // Start numbers: the first marks rise by one, on three lines or more. Returns whether they do.
-bool Rajtszamok(const Tabla& t, std::vector<Eszrevetel>& ki)
+bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::vector<std::size_t> pontozott; // the lines with marks
     for (std::size_t i = 0; i < t.sorok.size(); i++) {
@@ -41,7 +41,7 @@ bool Rajtszamok(const Tabla& t, std::vector<Eszrevetel>& ki)
 
 // Whether the last mark of s is the sum of the others, exactly, in millionths, where every mark
 // is a whole number of them.
-bool Osszege(const Tabla& t, const Sor& s)
+bool Osszege(const Sortabla& t, const Sor& s)
 {
     std::int64_t osszeg = 0;
     for (std::size_t j = 0; j + 1 < s.db; j++) {
@@ -57,7 +57,7 @@ bool Osszege(const Tabla& t, const Sor& s)
 
 // Totals: the last mark is the sum of the others, on more than half the lines of three marks
 // or more. Returns whether it is.
-bool Osszegoszlop(const Tabla& t, std::vector<Eszrevetel>& ki)
+bool Osszegoszlop(const Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::size_t harmas = 0;
     std::size_t osszegek = 0;
@@ -81,7 +81,7 @@ bool Osszegoszlop(const Tabla& t, std::vector<Eszrevetel>& ki)
 }
 
 // Another number of marks than most competitors have.
-void Masszamuak(const Tabla& t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+void Masszamuak(const Sortabla& t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 {
     for (std::size_t i = 0; szokasos != 0 && i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
@@ -94,15 +94,7 @@ void Masszamuak(const Tabla& t, std::size_t szokasos, std::vector<Eszrevetel>& k
 
 } // namespace
 
-std::vector<Szakasz> Helyek(const Sor& s)
-{
-    std::vector<float> pontok;
-    std::vector<Szakasz> helyek;
-    Sorbontas(s.szoveg, pontok, &helyek);
-    return helyek;
-}
-
-std::size_t Szokasos(const Tabla& t)
+std::size_t Szokasos(const Sortabla& t)
 {
     std::map<std::size_t, std::size_t> darab;
     std::size_t pontozott = 0;
@@ -120,7 +112,7 @@ std::size_t Szokasos(const Tabla& t)
     return 0;
 }
 
-void OszlopokatNez(Tabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki)
+void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki)
 {
     IsmetleseketNez(t, ki);
     const bool rajt = Rajtszamok(t, ki);

@@ -52,7 +52,7 @@ constexpr std::int64_t sor_szorzo = 5;
 // The marks that count in the search for far marks: none of a line that a finding explains, nor
 // start numbers or totals.
 struct Szamitott {
-    const Tabla& t;
+    const Sortabla& t;
     bool rajt;
     bool osszegoszlop;
 
@@ -98,8 +98,8 @@ std::int64_t KetszerMedian(std::vector<float>& m)
 // distances from their line's median, over the lines of three counted marks or more. The
 // distances are gathered, as floats, in tavolsagok, which holds room for them; sor is room for a
 // line.
-std::int64_t KetszerSzoras(const Tabla& t, const Szamitott& szamit, std::vector<float>& tavolsagok,
-                           std::vector<float>& sor)
+std::int64_t KetszerSzoras(const Sortabla& t, const Szamitott& szamit,
+                           std::vector<float>& tavolsagok, std::vector<float>& sor)
 {
     tavolsagok.clear();
     for (const Sor& s : t.sorok) {
@@ -121,7 +121,7 @@ std::int64_t KetszerSzoras(const Tabla& t, const Szamitott& szamit, std::vector<
 }
 
 // All counted marks of the table.
-std::vector<float> Mind(const Tabla& t, const Szamitott& szamit)
+std::vector<float> Mind(const Sortabla& t, const Szamitott& szamit)
 {
     std::vector<float> mind;
     mind.reserve(t.pontok.size());
@@ -220,7 +220,7 @@ struct Tavolisor {
 
 } // namespace
 
-void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
+void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
               std::vector<Eszrevetel>& ki)
 {
     const bool hatarok = h.van_also || h.van_felso;

@@ -3,14 +3,14 @@
 #define PONTOZAS_TAVOLIAK_H
 
 #include "ellenor/eszrevetel.h"
-#include "ellenor/oszlopok.h"
+#include "ellenor/sortabla.h"
 
 #include <vector>
 
 // Appends the findings about marks outside h; or, without bounds, about marks far from the other
 // marks of their own line, measured by how far judges usually differ in this file, and about
 // whole lines far above all others. Start numbers (rajt) and totals (osszegoszlop) do not count.
-void Tavoliak(const Tabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
+void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
               std::vector<Eszrevetel>& ki);
 
 #endif

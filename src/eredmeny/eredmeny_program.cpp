@@ -129,7 +129,7 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
 // Writes the sheet of p's mark file; returns the exit status.
 int Eredmeny(const Parancs& p, Nyelv nyelv)
 {
-    Tabla t;
+    Ponttabla t;
     const Fajl f = Olvasasra(program, p.fajl, nyelv);
     if (!f) {
         return hiba;

@@ -12,7 +12,7 @@
 // What the sheet shows: the table, its rows ranked under the rule, the names (none when empty,
 // else one for each row) and the language.
 struct Lap {
-    const Tabla& tabla;
+    const Ponttabla& tabla;
     const std::vector<Helyezett>& rangsor;
     const Szabaly& szabaly;
     const std::vector<std::string>& nevek;

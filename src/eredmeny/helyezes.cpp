@@ -32,7 +32,7 @@ Kulcs KulcsA(const Helyezett& h, const std::vector<float>& sor, Dontes d)
 
 // -1, 0 or 1 as a is behind, level with or ahead of b by the tie-break d, the marks compared
 // from the highest down for their first m.
-int Osszevet(const Kulcs& a, const Kulcs& b, const Tabla& t, Dontes d, std::size_t m)
+int Osszevet(const Kulcs& a, const Kulcs& b, const Ponttabla& t, Dontes d, std::size_t m)
 {
     if (d == Dontes::mind) {
         return AtlagotHasonlit(a.osszeg, t[a.h.sor].size(), b.osszeg, t[b.h.sor].size());
@@ -45,7 +45,7 @@ int Osszevet(const Kulcs& a, const Kulcs& b, const Tabla& t, Dontes d, std::size
 // Orders the rows [eleje, vege) of one score by the tie-break d and gives them their places,
 // starting with elso: shared where d finds no difference.
 void Dont(std::vector<Helyezett>::iterator eleje, std::vector<Helyezett>::iterator vege,
-          const Tabla& t, Dontes d, std::size_t elso)
+          const Ponttabla& t, Dontes d, std::size_t elso)
 {
     if (d == Dontes::nincs || vege - eleje < 2) {
         std::for_each(eleje, vege, [&](Helyezett& h) { h.helyezes = elso; });
@@ -130,7 +130,7 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
     return PontosHanyados(tartott, sz.osszeg ? 1 : tartott.size());
 }
 
-std::vector<Helyezett> Rangsor(const Tabla& t, const Szabaly& sz)
+std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz)
 {
     std::vector<Helyezett> r;
     r.reserve(t.size());

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-using Tabla = std::vector<std::vector<float>>;
+// The mark table as the scorer reads it: one row of marks a line.
+using Ponttabla = std::vector<std::vector<float>>;
 
 // How a tie of equal scores is broken: not at all; by the exact mean of all marks, none set
 // aside; or by the marks compared from the highest down.
@@ -45,6 +46,6 @@ struct Helyezett {
 // file order; the rows without a score last, in file order. Rows that neither the score nor the
 // tie-break tells apart share a place, and the next place is skipped (1, 1, 3). With
 // Dontes::legjobb the marks are compared as far as every tied competitor has marks.
-std::vector<Helyezett> Rangsor(const Tabla& t, const Szabaly& sz);
+std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz);
 
 #endif

@@ -1,0 +1,9 @@
+#include "ellenor/sortabla.h"
+
+std::vector<Szakasz> Helyek(const Sor& s)
+{
+    std::vector<float> pontok;
+    std::vector<Szakasz> helyek;
+    Sorbontas(s.szoveg, pontok, &helyek);
+    return helyek;
+}

@@ -1,0 +1,48 @@
+// The mark file as the checker reads it: its lines, and their marks as the scorer reads them.
+#ifndef PONTOZAS_ELLENOR_SORTABLA_H
+#define PONTOZAS_ELLENOR_SORTABLA_H
+
+#include "ellenor/eszrevetel.h"
+#include "pontozas/inputoutput.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// One line of the file as the scorer reads it: its number in the file (from 1), whether it is
+// in the table (not after the empty line that ends it, where the scorer reads nothing), and
+// where its marks stand in the table's list of all marks, from elso on.
+struct Sor {
+    std::string_view szoveg;
+    std::size_t sor = 0;
+    std::size_t elso = 0;
+    std::size_t db = 0;
+    bool tablaban = true;
+    bool jelzett = false; // a finding explains the line already
+
+    // The number the scorer gives the line's competitor, from 0; -1 after the table.
+    long Versenyzo() const { return tablaban ? static_cast<long>(sor) - 1 : -1; }
+};
+
+// A finding on the line s, from its parts in the order of Eszrevetel.
+inline Eszrevetel Uj(const Sor& s, std::size_t oszlop, Fajta f, std::vector<std::string> adatok,
+                     Megallas megallas = Megallas::egyeb)
+{
+    return Uj(s.sor, oszlop, f, s.Versenyzo(), std::move(adatok), megallas);
+}
+
+// The lines of the file and all their marks, in file order.
+struct Sortabla {
+    std::vector<Sor> sorok;
+    std::vector<float> pontok;
+
+    float Pont(const Sor& s, std::size_t j) const { return pontok[s.elso + j]; }
+};
+
+// Where the marks of line s stand, read again: only the few lines that a finding points into
+// need it.
+std::vector<Szakasz> Helyek(const Sor& s);
+
+#endif
