@@ -48,7 +48,8 @@ struct Parancs {
     bool valtozat = false;
 };
 
-constexpr std::string_view program = "pontozas-ellenor";
+// Its name, as the build names it.
+constexpr std::string_view program = PONTOZAS_NEV;
 
 int Hibas(const Rossz& r, Nyelv nyelv)
 {
@@ -200,7 +201,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     if (p.sugo) {
         std::cout << EllenorSugo(nyelv);
     } else if (p.valtozat) {
-        std::cout << "pontozas-ellenor " PONTOZAS_VERSION "\n";
+        std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else if (!p.javitott.empty()) {
         eredmeny = Javit(p, nyelv);
     } else {

@@ -23,7 +23,8 @@ constexpr int rendben = 0;        // at least one score
 constexpr int nincs_pontszam = 1; // the file is read but gives no score at all
 constexpr int hiba = 2;           // a file cannot be read, or the arguments are wrong
 
-constexpr std::string_view program = "pontozas-eredmeny";
+// Its name, as the build names it.
+constexpr std::string_view program = PONTOZAS_NEV;
 
 // More marks set aside than this are as many as none can have.
 constexpr std::uint64_t legtobb_elhagyott = 1000000000000000000;
@@ -167,7 +168,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     if (p.sugo) {
         std::cout << EredmenySugo(nyelv);
     } else if (p.valtozat) {
-        std::cout << "pontozas-eredmeny " PONTOZAS_VERSION "\n";
+        std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else {
         eredmeny = Eredmeny(p, nyelv);
     }

@@ -1,5 +1,19 @@
 #include "pontozas/programok.h"
 
+namespace {
+
+struct Nevezett {
+    std::string_view nev;
+    Program program;
+};
+
+// The build's list of the programs.
+constexpr Nevezett programok[] = {
+#include "lista.inc"
+};
+
+} // namespace
+
 Program Programja(std::string_view parancs)
 {
     std::string_view nev = parancs.substr(parancs.find_last_of("/\\") + 1);
@@ -8,8 +22,10 @@ Program Programja(std::string_view parancs)
             nev.remove_suffix(vege.size());
         }
     }
-    return nev == "pontozas"            ? Pontozas
-           : nev == "pontozas-ellenor"  ? PontozasEllenor
-           : nev == "pontozas-eredmeny" ? PontozasEredmeny
-                                        : nullptr;
+    for (const Nevezett& n : programok) {
+        if (n.nev == nev) {
+            return n.program;
+        }
+    }
+    return nullptr;
 }

@@ -29,7 +29,8 @@
 #   file-size-limit  optional: the program runs with each file it writes limited to that many
 #               blocks (ulimit -f, of 512 bytes in sh)
 #   after       optional: a folder that the working directory must equal after the run, file
-#               for file and byte for byte; prepare may add to $EXPECTED/after
+#               for file and byte for byte; prepare may add to $EXPECTED/after. Not under WASI,
+#               whose runner keeps the program's writes in memory
 set -u
 platform=$1
 case_dir=$(cd "$2" && pwd) || exit 1
@@ -120,7 +121,8 @@ for f in $expected; do
         fail=1
     fi
 done
-if [ -d "$work/expected/after" ] && ! diff -r "$work/expected/after" "$work/run" >"$work/after"; then
+if [ "$platform" != wasi ] && [ -d "$work/expected/after" ] &&
+    ! diff -r "$work/expected/after" "$work/run" >"$work/after"; then
     echo "the working directory differs after the run (expected, then actual):"
     head -n 20 "$work/after"
     fail=1
