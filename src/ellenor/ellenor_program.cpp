@@ -22,9 +22,9 @@
 namespace {
 
 // Exit statuses.
-constexpr int rendben = 0;      // no finding
-constexpr int eszrevetelek = 1; // findings
-constexpr int hiba = 2;         // the file cannot be read, or the arguments are wrong
+constexpr int rendben = 0;           // no finding
+constexpr int eszrevetelek = 1;      // findings
+constexpr int hiba = kudarc_allapot; // the file cannot be read, or the arguments are wrong
 
 // Sets x to the one mark that text is, as the scorer reads it; false for anything else.
 bool Szam(const std::string& text, float& x)
@@ -51,12 +51,6 @@ struct Parancs {
 // Its name, as the build names it.
 constexpr std::string_view program = PONTOZAS_NEV;
 
-int Hibas(const Rossz& r, Nyelv nyelv)
-{
-    std::cerr << Parancshibaja(program, r, nyelv);
-    return hiba;
-}
-
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
 int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 {
@@ -64,21 +58,21 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
     Rossz r;
     if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"}, sor,
                   r)) {
-        return Hibas(r, nyelv);
+        return RosszParancs(program, r, nyelv);
     }
     for (const Kapcsolo& k : sor.kapcsolok) {
         if (k.nev == "--min" || k.nev == "--max") {
             const bool also = k.nev == "--min";
             float x = 0;
             if (!Szam(k.ertek, x)) {
-                return Hibas({Parancshiba::szam_kell, k.nev, k.ertek}, nyelv);
+                return RosszParancs(program, {Parancshiba::szam_kell, k.nev, k.ertek}, nyelv);
             }
             (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
             (also ? p.hatarok.also : p.hatarok.felso) = x;
             (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = k.ertek;
         } else if (k.nev == "--fix") {
             if (k.ertek.empty()) {
-                return Hibas({Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+                return RosszParancs(program, {Parancshiba::ertek_kell, k.nev, ""}, nyelv);
             }
             p.javitott = k.ertek;
         } else {
@@ -149,7 +143,7 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 int Javit(const Parancs& p, Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
-        return Hibas({Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
+        return RosszParancs(program, {Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
     }
     std::string bajtok;
     if (!Beolvas(program, p.fajl, bajtok, nyelv)) {

@@ -14,14 +14,15 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Exit statuses.
-constexpr int rendben = 0;        // at least one score
-constexpr int nincs_pontszam = 1; // the file is read but gives no score at all
-constexpr int hiba = 2;           // a file cannot be read, or the arguments are wrong
+constexpr int rendben = 0;           // at least one score
+constexpr int nincs_pontszam = 1;    // the file is read but gives no score at all
+constexpr int hiba = kudarc_allapot; // a file cannot be read, or the arguments are wrong
 
 // Its name, as the build names it.
 constexpr std::string_view program = PONTOZAS_NEV;
@@ -38,12 +39,6 @@ struct Parancs {
     bool valtozat = false;
 };
 
-int Hibas(const Rossz& r, Nyelv nyelv, std::string_view valasztasok = "")
-{
-    std::cerr << Parancshibaja(program, r, nyelv, valasztasok);
-    return hiba;
-}
-
 // Sets k to the whole number that text is, in decimal digits alone, at most legtobb_elhagyott.
 bool Egesz(const std::string& text, std::uint64_t& k)
 {
@@ -57,17 +52,29 @@ bool Egesz(const std::string& text, std::uint64_t& k)
     return !text.empty();
 }
 
+// The tie-breaks by the names that --tie-break takes.
+constexpr std::pair<std::string_view, Dontes> dontesek[] = {
+    {"none", Dontes::nincs}, {"all", Dontes::mind}, {"best", Dontes::legjobb}};
+
 bool Dontesbol(const std::string& text, Dontes& d)
 {
-    for (const auto& [nev, ertek] :
-         {std::pair{"none", Dontes::nincs}, std::pair{"all", Dontes::mind},
-          std::pair{"best", Dontes::legjobb}}) {
+    for (const auto& [nev, ertek] : dontesek) {
         if (text == nev) {
             d = ertek;
             return true;
         }
     }
     return false;
+}
+
+// The names of dontesek, as a wrong one's message lists them: "none, all, best".
+std::string Dontesnevek()
+{
+    std::string nevek;
+    for (const auto& [nev, ertek] : dontesek) {
+        nevek += (nevek.empty() ? "" : ", ") + std::string(nev);
+    }
+    return nevek;
 }
 
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
@@ -77,17 +84,18 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
     Rossz r;
     if (!Szetbont(argc, argv, {"--names", "--tie-break", "--drop"},
                   {"--sum", "--csv", "--help", "--version"}, sor, r)) {
-        return Hibas(r, nyelv);
+        return RosszParancs(program, r, nyelv);
     }
     for (const Kapcsolo& k : sor.kapcsolok) {
         if (k.nev == "--names" && k.ertek.empty()) {
-            return Hibas({Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+            return RosszParancs(program, {Parancshiba::ertek_kell, k.nev, ""}, nyelv);
         } else if (k.nev == "--names") {
             p.nevsor = k.ertek;
         } else if (k.nev == "--tie-break" && !Dontesbol(k.ertek, p.szabaly.dontes)) {
-            return Hibas({Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv, "none, all, best");
+            return RosszParancs(program, {Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv,
+                                Dontesnevek());
         } else if (k.nev == "--drop" && !Egesz(k.ertek, p.szabaly.elhagyott)) {
-            return Hibas({Parancshiba::egesz_kell, k.nev, k.ertek}, nyelv);
+            return RosszParancs(program, {Parancshiba::egesz_kell, k.nev, k.ertek}, nyelv);
         }
         p.szabaly.osszeg = p.szabaly.osszeg || k.nev == "--sum";
         p.csv = p.csv || k.nev == "--csv";

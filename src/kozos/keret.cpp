@@ -31,7 +31,6 @@ int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
 
 Kudarc ProgramKudarca(std::string_view program, Nyelv nyelv)
 {
-    constexpr int hiba = 2;
-    return {hiba, Fajlhibaja(program, Fajlhiba::memoria, "", nyelv),
+    return {kudarc_allapot, Fajlhibaja(program, Fajlhiba::memoria, "", nyelv),
             Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv)};
 }

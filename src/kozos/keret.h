@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The exit status of a run of the checker or the results sheet that fails: a file that cannot be
+// read, wrong arguments, too little memory.
+constexpr int kudarc_allapot = 2;
+
 // A program's work on its arguments, in the language nyelv; returns its exit status.
 using Munka = int (*)(int argc, char** argv, Nyelv nyelv);
 

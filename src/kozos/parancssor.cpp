@@ -1,6 +1,7 @@
 #include "kozos/parancssor.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -99,4 +100,11 @@ std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
     return nev + ": " + Szovege(r, magyar, valasztasok) +
            (magyar ? "\nSegítség: " + nev + " --help\n"
                    : "\nTry '" + nev + " --help' for more information.\n");
+}
+
+int RosszParancs(std::string_view program, const Rossz& r, Nyelv nyelv,
+                 std::string_view valasztasok)
+{
+    std::cerr << Parancshibaja(program, r, nyelv, valasztasok);
+    return kudarc_allapot;
 }

@@ -3,6 +3,7 @@
 #ifndef PONTOZAS_KOZOS_PARANCSSOR_H
 #define PONTOZAS_KOZOS_PARANCSSOR_H
 
+#include "kozos/keret.h"
 #include "kozos/nyelv.h"
 
 #include <initializer_list>
@@ -50,5 +51,9 @@ bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ert
 // with its line feed; valasztasok lists the choices of valasztas_kell.
 std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
                           std::string_view valasztasok = "");
+
+// Writes the message of Parancshibaja on standard error; returns kudarc_allapot.
+int RosszParancs(std::string_view program, const Rossz& r, Nyelv nyelv,
+                 std::string_view valasztasok = "");
 
 #endif
