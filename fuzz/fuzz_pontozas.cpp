@@ -168,15 +168,16 @@ void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
 void CheckChecker(const std::string& bytes)
 {
     std::size_t competitors = 0;
-    const std::vector<Eszrevetel> findings = Ellenoriz(bytes, Hatarok{}, competitors);
+    const std::vector<ellenor::Eszrevetel> findings =
+        ellenor::Ellenoriz(bytes, ellenor::Hatarok{}, competitors);
     const std::vector<std::string> lines = Split(bytes, '\n');
     const std::size_t count =
         std::max<std::size_t>(1, lines.size() - (lines.back().empty() ? 1 : 0));
     bool found = false; // a finding, not a note
-    for (const Eszrevetel& e : findings) {
+    for (const ellenor::Eszrevetel& e : findings) {
         Check(e.sor >= 1 && e.sor <= count, "a finding names a line that does not exist");
-        Uzenet(e, Nyelv::angol); // every message is made, as the sanitizers watch
-        const std::string record = JsonEszrevetel("t2.txt", e, Nyelv::magyar);
+        ellenor::Uzenet(e, kozos::Nyelv::angol); // every message is made, as the sanitizers watch
+        const std::string record = ellenor::JsonEszrevetel("t2.txt", e, kozos::Nyelv::magyar);
         Check(std::none_of(record.begin(), record.end() - 1,
                            [](char c) { return c >= 0 && c < 0x20; }),
               "a JSON record holds a control character");
@@ -217,7 +218,7 @@ void CheckChecker(const std::string& bytes)
 void CheckSheet(Table& t, const std::vector<int>& winners, const std::string& bytes)
 {
     std::vector<int> first;
-    for (const Helyezett& h : Rangsor(t, Szabaly{})) {
+    for (const eredmeny::Helyezett& h : eredmeny::Rangsor(t, eredmeny::Szabaly{})) {
         const float score = Pontszam(static_cast<int>(h.sor), t);
         Check(std::memcmp(&score, &h.pont, sizeof score) == 0 ||
                   (std::isnan(score) && std::isnan(h.pont)),
@@ -229,17 +230,17 @@ void CheckSheet(Table& t, const std::vector<int>& winners, const std::string& by
     std::sort(first.begin(), first.end());
     Check(first == winners, "the sheet's first place is not the scorer's winners");
 
-    Szabaly sz;
+    eredmeny::Szabaly sz;
     sz.elhagyott = t.size() % 4;
     sz.osszeg = t.size() % 2 == 1;
-    sz.dontes = static_cast<Dontes>(t.size() % 3);
-    const std::vector<Helyezett> r = Rangsor(t, sz);
+    sz.dontes = static_cast<eredmeny::Dontes>(t.size() % 3);
+    const std::vector<eredmeny::Helyezett> r = eredmeny::Rangsor(t, sz);
     Check(r.size() == t.size(), "the sheet lost or doubled a row");
-    std::vector<std::string> names = Nevek(bytes);
+    std::vector<std::string> names = eredmeny::Nevek(bytes);
     names.resize(t.size());
     std::ostringstream out;
-    Szovegkent(Lap{t, r, sz, names, Nyelv::magyar}, out);
-    CsvKent(Lap{t, r, sz, names, Nyelv::angol}, out);
+    eredmeny::Szovegkent(eredmeny::Lap{t, r, sz, names, kozos::Nyelv::magyar}, out);
+    eredmeny::CsvKent(eredmeny::Lap{t, r, sz, names, kozos::Nyelv::angol}, out);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -268,7 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckSheet(t, v, bytes);
     CheckChecker(bytes);
-    std::vector<Javitas> mendings;
-    CheckChecker(Javitott(bytes, Hatarok{}, mendings));
+    std::vector<ellenor::Javitas> mendings;
+    CheckChecker(ellenor::Javitott(bytes, ellenor::Hatarok{}, mendings));
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace ellenor {
+
 bool Szamjegy(char c)
 {
     return c >= '0' && c <= '9';
@@ -60,7 +62,7 @@ std::string Rovidit(std::string_view s, std::size_t n)
     // Escaping never shortens a character, so the first n characters of the escaped text come
     // from the first n * legtobb_jel bytes at most.
     const bool hosszu = s.size() > n * legtobb_jel;
-    std::string e = Lathato(hosszu ? s.substr(0, n * legtobb_jel) : s, true);
+    std::string e = kozos::Lathato(hosszu ? s.substr(0, n * legtobb_jel) : s, true);
     std::size_t vag = 0;
     for (std::size_t karakter = 0; vag < e.size(); vag++) {
         if (Kezdet(e[vag]) && karakter++ == n) {
@@ -83,7 +85,7 @@ std::string RoviditVeget(std::string_view s)
     while (eleje < s.size() && !Kezdet(s[eleje])) {
         eleje++; // never from inside a character of UTF-8
     }
-    const std::string e = Lathato(s.substr(eleje), true);
+    const std::string e = kozos::Lathato(s.substr(eleje), true);
     std::size_t vag = e.size();
     for (std::size_t karakter = 0; vag > 0; vag--) {
         if (Kezdet(e[vag - 1]) && ++karakter == n) {
@@ -180,3 +182,5 @@ bool CsakCr(std::string_view b)
     return b.find('\n') == std::string_view::npos && cr != std::string_view::npos &&
            cr + 1 < b.size();
 }
+
+} // namespace ellenor

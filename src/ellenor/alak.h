@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace ellenor {
+
 // How many characters of what a line holds a finding shows at most, once escaped.
 constexpr std::size_t mutatott = 40;
 
@@ -50,5 +52,7 @@ bool Bom(std::string_view sor, std::size_t k);
 // Whether carriage returns alone end the lines: no line feed, and a carriage return before the
 // last byte.
 bool CsakCr(std::string_view bajtok);
+
+} // namespace ellenor
 
 #endif

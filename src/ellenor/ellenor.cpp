@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace ellenor {
+
 namespace {
 
 // Whether s starts with a word that results lists write for a competitor without a score.
@@ -437,3 +439,5 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     JavithatotJelol(bajtok, h, ki);
     return ki;
 }
+
+} // namespace ellenor

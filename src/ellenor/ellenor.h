@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ellenor {
+
 // Checks the mark file of the bytes bajtok. Sets versenyzok to the number of competitors the
 // scorer reads and returns the findings and notes, ordered by line and column, each marked
 // javithato where Javitott mends it.
@@ -27,5 +29,7 @@ std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javi
 
 // The mendings that Javitott makes in bajtok, without the mended bytes.
 std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h);
+
+} // namespace ellenor
 
 #endif

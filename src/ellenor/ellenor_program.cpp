@@ -22,9 +22,9 @@
 namespace {
 
 // Exit statuses.
-constexpr int rendben = 0;           // no finding
-constexpr int eszrevetelek = 1;      // findings
-constexpr int hiba = kudarc_allapot; // the file cannot be read, or the arguments are wrong
+constexpr int rendben = 0;                  // no finding
+constexpr int eszrevetelek = 1;             // findings
+constexpr int hiba = kozos::kudarc_allapot; // the file cannot be read, or the arguments are wrong
 
 // Sets x to the one mark that text is, as the scorer reads it; false for anything else.
 bool Szam(const std::string& text, float& x)
@@ -40,7 +40,7 @@ bool Szam(const std::string& text, float& x)
 }
 
 struct Parancs {
-    Hatarok hatarok;
+    ellenor::Hatarok hatarok;
     std::string fajl = "t2.txt";
     std::string javitott; // --fix OUT
     bool json = false;    // --json: JSON Lines in place of text
@@ -52,27 +52,29 @@ struct Parancs {
 constexpr std::string_view program = PONTOZAS_NEV;
 
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
-int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
+int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 {
-    Parancssor sor;
-    Rossz r;
-    if (!Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"}, sor,
-                  r)) {
-        return RosszParancs(program, r, nyelv);
+    kozos::Parancssor sor;
+    kozos::Rossz r;
+    if (!kozos::Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"},
+                         sor, r)) {
+        return kozos::RosszParancs(program, r, nyelv);
     }
-    for (const Kapcsolo& k : sor.kapcsolok) {
+    for (const kozos::Kapcsolo& k : sor.kapcsolok) {
         if (k.nev == "--min" || k.nev == "--max") {
             const bool also = k.nev == "--min";
             float x = 0;
             if (!Szam(k.ertek, x)) {
-                return RosszParancs(program, {Parancshiba::szam_kell, k.nev, k.ertek}, nyelv);
+                return kozos::RosszParancs(program, {kozos::Parancshiba::szam_kell, k.nev, k.ertek},
+                                           nyelv);
             }
             (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
             (also ? p.hatarok.also : p.hatarok.felso) = x;
             (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = k.ertek;
         } else if (k.nev == "--fix") {
             if (k.ertek.empty()) {
-                return RosszParancs(program, {Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+                return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""},
+                                           nyelv);
             }
             p.javitott = k.ertek;
         } else {
@@ -85,7 +87,7 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
     return rendben;
 }
 
-std::string Hely(const std::string& fajl, const Eszrevetel& e)
+std::string Hely(const std::string& fajl, const ellenor::Eszrevetel& e)
 {
     return fajl + ":" + std::to_string(e.sor) + ":" +
            (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
@@ -93,24 +95,26 @@ std::string Hely(const std::string& fajl, const Eszrevetel& e)
 
 // Checks the bytes of the file nev and writes their findings and the summary, as text or as
 // JSON Lines; returns the exit status.
-int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p, Nyelv nyelv)
+int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p,
+               kozos::Nyelv nyelv)
 {
     std::size_t versenyzok = 0;
-    const std::vector<Eszrevetel> lista = Ellenoriz(bajtok, p.hatarok, versenyzok);
+    const std::vector<ellenor::Eszrevetel> lista =
+        ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok);
     std::size_t megjegyzesek = 0;
-    for (const Eszrevetel& e : lista) {
+    for (const ellenor::Eszrevetel& e : lista) {
         if (p.json) {
-            std::cout << JsonEszrevetel(nev, e, nyelv);
+            std::cout << ellenor::JsonEszrevetel(nev, e, nyelv);
         } else {
-            std::cout << Hely(nev, e) << (e.megjegyzes ? Megjegyzes(nyelv) : "") << Uzenet(e, nyelv)
-                      << '\n';
+            std::cout << Hely(nev, e) << (e.megjegyzes ? ellenor::Megjegyzes(nyelv) : "")
+                      << ellenor::Uzenet(e, nyelv) << '\n';
         }
         megjegyzesek += e.megjegyzes ? 1 : 0;
     }
     const std::size_t szam = lista.size() - megjegyzesek;
-    const std::string osszegzes = Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv);
+    const std::string osszegzes = ellenor::Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv);
     if (p.json) {
-        std::cout << JsonOsszegzes(nev, versenyzok, szam, megjegyzesek, osszegzes);
+        std::cout << ellenor::JsonOsszegzes(nev, versenyzok, szam, megjegyzesek, osszegzes);
     } else {
         std::cout << osszegzes << '\n';
     }
@@ -140,50 +144,53 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 // --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
 // copy; returns the exit status, that of the copy's findings. With nothing to mend, writes
 // nothing and checks p.fajl. In JSON the findings of p.fajl come first.
-int Javit(const Parancs& p, Nyelv nyelv)
+int Javit(const Parancs& p, kozos::Nyelv nyelv)
 {
     if (Ugyanaz(p.fajl, p.javitott)) {
-        return RosszParancs(program, {Parancshiba::masik_fajl, "--fix", p.fajl}, nyelv);
+        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--fix", p.fajl},
+                                   nyelv);
     }
     std::string bajtok;
-    if (!Beolvas(program, p.fajl, bajtok, nyelv)) {
+    if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
         return hiba;
     }
-    std::vector<Javitas> javitasok;
-    const std::string ki = Javitott(bajtok, p.hatarok, javitasok);
+    std::vector<ellenor::Javitas> javitasok;
+    const std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
     if (javitasok.empty()) {
         // Nothing to write: the file's own findings.
-        const std::string semmi = Semmi(p.fajl, p.javitott, nyelv);
-        std::cout << (p.json ? JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi)) : semmi);
+        const std::string semmi = ellenor::Semmi(p.fajl, p.javitott, nyelv);
+        std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi))
+                             : semmi);
         return Ellenorzes(p.fajl, bajtok, p, nyelv);
     }
-    const bool volt = static_cast<bool>(Megnyit(p.javitott));
-    const Kiiras kiiras = EgeszbenIr(p.javitott, ki);
-    if (kiiras != Kiiras::rendben) {
-        const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl : Fajlhiba::iras;
-        std::cerr << Fajlhibaja(program, h, p.javitott, nyelv);
+    const bool volt = static_cast<bool>(kozos::Megnyit(p.javitott));
+    const kozos::Kiiras kiiras = kozos::EgeszbenIr(p.javitott, ki);
+    if (kiiras != kozos::Kiiras::rendben) {
+        const kozos::Fajlhiba h =
+            kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl : kozos::Fajlhiba::iras;
+        std::cerr << kozos::Fajlhibaja(program, h, p.javitott, nyelv);
         return hiba;
     }
     if (p.json) {
         Ellenorzes(p.fajl, bajtok, p, nyelv); // the file as it was, for the page to show
     }
-    for (const Javitas& j : javitasok) {
+    for (const ellenor::Javitas& j : javitasok) {
         if (p.json) {
-            std::cout << JsonJavitas(p.fajl, j, nyelv);
+            std::cout << ellenor::JsonJavitas(p.fajl, j, nyelv);
         } else {
-            std::cout << p.fajl << ":" << j.sor << ": " << Javitva(nyelv) << Leiras(j, nyelv)
-                      << '\n';
+            std::cout << p.fajl << ":" << j.sor << ": " << ellenor::Javitva(nyelv)
+                      << ellenor::Leiras(j, nyelv) << '\n';
         }
     }
-    const std::string megirva = Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
-    std::cout << (p.json
-                      ? JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt, Sor(megirva))
-                      : megirva);
+    const std::string megirva = ellenor::Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
+    std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt,
+                                               Sor(megirva))
+                         : megirva);
     return Ellenorzes(p.javitott, ki, p, nyelv);
 }
 
 // The whole run: returns the exit status.
-int Futtatas(int argc, char** argv, Nyelv nyelv)
+int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
 {
     Parancs p;
     const int allapot = Argumentumok(argc, argv, p, nyelv);
@@ -193,14 +200,15 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
     int eredmeny = rendben;
     std::string bajtok;
     if (p.sugo) {
-        std::cout << EllenorSugo(nyelv);
+        std::cout << ellenor::EllenorSugo(nyelv);
     } else if (p.valtozat) {
         std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else if (!p.javitott.empty()) {
         eredmeny = Javit(p, nyelv);
     } else {
-        eredmeny =
-            Beolvas(program, p.fajl, bajtok, nyelv) ? Ellenorzes(p.fajl, bajtok, p, nyelv) : hiba;
+        eredmeny = kozos::Beolvas(program, p.fajl, bajtok, nyelv)
+                       ? Ellenorzes(p.fajl, bajtok, p, nyelv)
+                       : hiba;
     }
     return eredmeny;
 }
@@ -209,6 +217,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEllenor(int argc, char** argv)
 {
-    return Keretben(
-        Futtatas, [](Nyelv nyelv) { return ProgramKudarca(program, nyelv); }, argc, argv);
+    return kozos::Keretben(
+        Futtatas, [](kozos::Nyelv nyelv) { return kozos::ProgramKudarca(program, nyelv); }, argc,
+        argv);
 }

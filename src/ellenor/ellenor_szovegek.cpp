@@ -2,13 +2,15 @@
 
 #include <string>
 
+namespace ellenor {
+
 std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
-                      std::size_t megjegyzesek, Nyelv nyelv)
+                      std::size_t megjegyzesek, kozos::Nyelv nyelv)
 {
     const std::string v = std::to_string(versenyzok);
     const std::string e = std::to_string(eszrevetelek);
     const std::string m = std::to_string(megjegyzesek);
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return fajl + ": " + v + " versenyző, " + e + " észrevétel" +
                (megjegyzesek > 0 ? ", " + m + " megjegyzés" : "");
     }
@@ -19,9 +21,9 @@ std::string Osszegzes(const std::string& fajl, std::size_t versenyzok, std::size
                                 : ", " + m + " notes");
 }
 
-std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv)
+std::string Semmi(const std::string& fajl, const std::string& ki, kozos::Nyelv nyelv)
 {
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return fajl + ": a --fix semmit sem tud benne javítani, ezért nem írta meg a " + ki +
                " fájlt\n";
     }
@@ -29,10 +31,10 @@ std::string Semmi(const std::string& fajl, const std::string& ki, Nyelv nyelv)
 }
 
 std::string Megirva(const std::string& fajl, std::size_t db, const std::string& ki, bool volt,
-                    Nyelv nyelv)
+                    kozos::Nyelv nyelv)
 {
     const std::string n = std::to_string(db);
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return fajl + ": " + n + " javítás, a javított fájl: " + ki +
                (volt ? " (a korábbi " + ki + " helyére)" : "") + "\n";
     }
@@ -40,14 +42,14 @@ std::string Megirva(const std::string& fajl, std::size_t db, const std::string& 
            (volt ? ", which replaces the " + ki + " that was there" : "") + "\n";
 }
 
-const char* Megjegyzes(Nyelv nyelv)
+const char* Megjegyzes(kozos::Nyelv nyelv)
 {
-    return nyelv == Nyelv::magyar ? "megjegyzés: " : "note: ";
+    return nyelv == kozos::Nyelv::magyar ? "megjegyzés: " : "note: ";
 }
 
-std::string Leiras(const Javitas& j, Nyelv nyelv)
+std::string Leiras(const Javitas& j, kozos::Nyelv nyelv)
 {
-    const bool magyar = nyelv == Nyelv::magyar;
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
     switch (j.fajta) {
     case Javitasfajta::utf16:
         return magyar ? "UTF-16 helyett UTF-8" : "UTF-16 to UTF-8";
@@ -80,14 +82,14 @@ std::string Leiras(const Javitas& j, Nyelv nyelv)
                   : "an empty line to - (a competitor without marks)";
 }
 
-const char* Javitva(Nyelv nyelv)
+const char* Javitva(kozos::Nyelv nyelv)
 {
-    return nyelv == Nyelv::magyar ? "javítva: " : "mended: ";
+    return nyelv == kozos::Nyelv::magyar ? "javítva: " : "mended: ";
 }
 
-const char* EllenorSugo(Nyelv nyelv)
+const char* EllenorSugo(kozos::Nyelv nyelv)
 {
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "Használat: pontozas-ellenor [KAPCSOLÓK] [FÁJL]\n"
                "Ellenőrzi a bírói pontok fájlját (alapértelmezés: t2.txt), mielőtt a pontozas\n"
                "kiértékeli: kiírja minden sorát, amelyet a program másként olvas be, mint ahogy\n"
@@ -119,3 +121,5 @@ const char* EllenorSugo(Nyelv nyelv)
            "Exit status: 0 with no finding, 1 with findings, 2 if the file cannot be read or\n"
            "the arguments are wrong.\n";
 }
+
+} // namespace ellenor

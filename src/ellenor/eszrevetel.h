@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace ellenor {
+
 // What a finding is about; each has its message in both languages.
 enum class Fajta {
     ures,              // the file holds no competitor
@@ -123,5 +125,7 @@ struct Javitas {
     std::size_t sor = 0;
     Javitasfajta fajta = Javitasfajta::uressor;
 };
+
+} // namespace ellenor
 
 #endif

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ellenor {
+
 namespace {
 
 // Digits of a whole part that a thousands separator follows at most, and after it exactly.
@@ -23,7 +25,7 @@ bool Erteke(const std::string& szam, std::int64_t& d)
     if (szam.empty() || Sorbontas(szam, pont) != szam.size() || pont.size() != 1) {
         return false;
     }
-    d = Milliomodok(pont[0]);
+    d = szamok::Milliomodok(pont[0]);
     return true;
 }
 
@@ -123,9 +125,9 @@ Olvasat EzresOlvasat(std::string_view bajtok, const Hatarok& h)
     }
     if (h.van_also || h.van_felso) {
         const std::int64_t also =
-            h.van_also ? Milliomodok(h.also) : std::numeric_limits<std::int64_t>::min();
+            h.van_also ? szamok::Milliomodok(h.also) : std::numeric_limits<std::int64_t>::min();
         const std::int64_t felso =
-            h.van_felso ? Milliomodok(h.felso) : std::numeric_limits<std::int64_t>::max();
+            h.van_felso ? szamok::Milliomodok(h.felso) : std::numeric_limits<std::int64_t>::max();
         if (EgyseBenne(j.tizedes, also, felso) && MindBenne(j.egesz, also, felso)) {
             return Olvasat::biztos_ezres;
         }
@@ -170,3 +172,5 @@ void Futam(std::string_view sor, std::size_t hol, std::size_t& eleje, std::size_
         vege++;
     }
 }
+
+} // namespace ellenor

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ellenor {
+
 // What a run of digits and commas between them is, as a mark: "8,5" a decimal comma; "1,180",
 // one comma before three digits after at most three, either; "1,234,567" thousands separators.
 enum class Vesszos { nincs, tizedes, ketes, ezres };
@@ -29,5 +31,7 @@ Olvasat EzresOlvasat(std::string_view bajtok, const Hatarok& h);
 
 // The run of digits and commas between them that holds sor[hol], from eleje up to vege.
 void Futam(std::string_view sor, std::size_t hol, std::size_t& eleje, std::size_t& vege);
+
+} // namespace ellenor
 
 #endif

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace ellenor {
+
 namespace {
 
 // How likely, over the whole file, a line may repeat the one before it by chance for the repeat
@@ -29,7 +31,7 @@ bool Ugyanaz(const Sortabla& t, const Sor& a, const Sor& b)
         return false;
     }
     for (std::size_t j = 0; j < a.db; j++) {
-        if (Bitek(t.Pont(a, j)) != Bitek(t.Pont(b, j))) {
+        if (szamok::Bitek(t.Pont(a, j)) != szamok::Bitek(t.Pont(b, j))) {
             return false;
         }
     }
@@ -49,7 +51,7 @@ double Eselye(const Sortabla& t, std::size_t i, const std::vector<Kulcs>& kulcso
     const Sor& s = t.sorok[i];
     double p = static_cast<double>(t.sorok.size() - 1);
     for (std::size_t j = 0; j < s.db; j++) {
-        const Kulcs k{j, Bitek(t.Pont(s, j))};
+        const Kulcs k{j, szamok::Bitek(t.Pont(s, j))};
         const auto hol = std::lower_bound(kulcsok.begin(), kulcsok.end(), k);
         const std::size_t tobbi = darab[static_cast<std::size_t>(hol - kulcsok.begin())] - 1;
         p = p * static_cast<double>(tobbi) / static_cast<double>(oszlopban[j] - 1);
@@ -74,7 +76,7 @@ bool MajdnemIsmetlodik(const Sortabla& t, std::size_t i)
             }
             std::size_t kulonbozo = 0;
             for (std::size_t j = 0; j < x.db && kulonbozo <= 1; j++) {
-                kulonbozo += Bitek(t.Pont(x, j)) != Bitek(t.Pont(y, j)) ? 1 : 0;
+                kulonbozo += szamok::Bitek(t.Pont(x, j)) != szamok::Bitek(t.Pont(y, j)) ? 1 : 0;
             }
             if (kulonbozo <= 1) {
                 return true;
@@ -102,7 +104,7 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
     std::vector<Kulcs> kulcsok;
     for (std::size_t i : ismetlok) {
         for (std::size_t j = 0; j < t.sorok[i].db; j++) {
-            kulcsok.emplace_back(j, Bitek(t.Pont(t.sorok[i], j)));
+            kulcsok.emplace_back(j, szamok::Bitek(t.Pont(t.sorok[i], j)));
         }
     }
     std::sort(kulcsok.begin(), kulcsok.end());
@@ -113,7 +115,7 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
         oszlopban.resize(std::max(oszlopban.size(), s.db));
         for (std::size_t j = 0; j < s.db; j++) {
             oszlopban[j]++;
-            const Kulcs k{j, Bitek(t.Pont(s, j))};
+            const Kulcs k{j, szamok::Bitek(t.Pont(s, j))};
             const auto hol = std::lower_bound(kulcsok.begin(), kulcsok.end(), k);
             if (hol != kulcsok.end() && *hol == k) {
                 darab[static_cast<std::size_t>(hol - kulcsok.begin())]++;
@@ -194,7 +196,7 @@ Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
             const Sor& f = t.sorok[i];
             std::int64_t d = 0;
             if (f.db == s.db && f.tablaban) {
-                if (!RovidTizedes(t.Pont(f, j), d)) {
+                if (!szamok::RovidTizedes(t.Pont(f, j), d)) {
                     return Osszegzo::semmi;
                 }
                 osszeg += d;
@@ -203,7 +205,7 @@ Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
             }
         }
         std::int64_t x = 0;
-        if (db < 3 || !RovidTizedes(t.Pont(s, j), x)) {
+        if (db < 3 || !szamok::RovidTizedes(t.Pont(s, j), x)) {
             return Osszegzo::semmi;
         }
         if (helyek.empty()) {
@@ -226,7 +228,7 @@ Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
 // How many lines a table may have for its last to be weighed as their sum: marks below 2^20
 // in millionths, as RovidTizedes gives them, sum in 64 bits over so many.
 constexpr std::size_t legtobb_sor = std::size_t{1} << 22;
-static_assert(meretbitek + 20 + 22 < 63, "a column's sum of millionths fits 64 bits");
+static_assert(szamok::meretbitek + 20 + 22 < 63, "a column's sum of millionths fits 64 bits");
 
 // The lines that may be a spreadsheet's sum or average row: the last two lines of the table with
 // three marks or more that no finding explains, the last one in utolso; none as t.sorok.size().
@@ -282,3 +284,5 @@ void IsmetleseketNez(Sortabla& t, std::vector<Eszrevetel>& ki)
     Osszegsorok(t, ki);
     Ismetlodok(t, ki);
 }
+
+} // namespace ellenor

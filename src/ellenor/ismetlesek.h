@@ -8,9 +8,13 @@
 
 #include <vector>
 
+namespace ellenor {
+
 // Appends a finding for each line that repeats the one before it where chance hardly explains
 // it (a note where chance may), and for the last line or two when each column holds the sum or
 // the mean of the lines above, to the decimals shown; marks those lines as explained.
 void IsmetleseketNez(Sortabla& t, std::vector<Eszrevetel>& ki);
+
+} // namespace ellenor
 
 #endif

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace ellenor {
+
 namespace {
 
 void Utf8ba(std::uint32_t u, std::string& ki)
@@ -331,3 +333,5 @@ std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h)
     Javit(bajtok, h, javitasok, nullptr);
     return javitasok;
 }
+
+} // namespace ellenor

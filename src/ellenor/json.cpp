@@ -4,6 +4,8 @@
 #include "ellenor/szovegek.h"
 #include "kozos/kepernyo.h"
 
+namespace ellenor {
+
 namespace {
 
 // The name of each kind of finding in the records, which scripts may rely on.
@@ -151,10 +153,10 @@ std::string JsonSzoveg(std::string_view s)
     return ki + "\"";
 }
 
-std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, Nyelv nyelv)
+std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, kozos::Nyelv nyelv)
 {
     const bool ok = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
-    return "{\"file\":" + JsonSzoveg(Lathato(fajl)) + ",\"line\":" + std::to_string(e.sor) +
+    return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) + ",\"line\":" + std::to_string(e.sor) +
            ",\"column\":" + std::to_string(e.oszlop) +
            ",\"competitor\":" + (e.versenyzo >= 0 ? std::to_string(e.versenyzo) : "null") +
            ",\"kind\":\"" + Neve(e.fajta) +
@@ -165,9 +167,9 @@ std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, Nyelv n
            ",\"fix\":" + (e.javithato ? "true" : "false") + "}\n";
 }
 
-std::string JsonJavitas(const std::string& fajl, const Javitas& j, Nyelv nyelv)
+std::string JsonJavitas(const std::string& fajl, const Javitas& j, kozos::Nyelv nyelv)
 {
-    return "{\"file\":" + JsonSzoveg(Lathato(fajl)) + ",\"line\":" + std::to_string(j.sor) +
+    return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) + ",\"line\":" + std::to_string(j.sor) +
            ",\"kind\":\"" + Neve(j.fajta) +
            "\",\"severity\":\"mending\",\"message\":" + JsonSzoveg(Leiras(j, nyelv)) + "}\n";
 }
@@ -175,20 +177,22 @@ std::string JsonJavitas(const std::string& fajl, const Javitas& j, Nyelv nyelv)
 std::string JsonOsszegzes(const std::string& fajl, std::size_t versenyzok, std::size_t eszrevetelek,
                           std::size_t megjegyzesek, const std::string& uzenet)
 {
-    return "{\"file\":" + JsonSzoveg(Lathato(fajl)) +
+    return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) +
            ",\"severity\":\"summary\",\"competitors\":" + std::to_string(versenyzok) +
            ",\"findings\":" + std::to_string(eszrevetelek) +
            ",\"notes\":" + std::to_string(megjegyzesek) +
-           ",\"message\":" + JsonSzoveg(Lathato(uzenet)) + "}\n";
+           ",\"message\":" + JsonSzoveg(kozos::Lathato(uzenet)) + "}\n";
 }
 
 std::string JsonKiiras(const std::string& fajl, const std::string& ki, std::size_t javitasok,
                        bool irta, bool csere, const std::string& uzenet)
 {
-    return "{\"file\":" + JsonSzoveg(Lathato(fajl)) +
-           ",\"severity\":\"fix\",\"out\":" + JsonSzoveg(Lathato(ki)) +
+    return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) +
+           ",\"severity\":\"fix\",\"out\":" + JsonSzoveg(kozos::Lathato(ki)) +
            ",\"mendings\":" + std::to_string(javitasok) +
            ",\"written\":" + (irta ? "true" : "false") +
            ",\"replaced\":" + (csere ? "true" : "false") +
-           ",\"message\":" + JsonSzoveg(Lathato(uzenet)) + "}\n";
+           ",\"message\":" + JsonSzoveg(kozos::Lathato(uzenet)) + "}\n";
 }
+
+} // namespace ellenor

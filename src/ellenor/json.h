@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace ellenor {
+
 // s as a JSON string, quotes included; s must be valid UTF-8, as Lathato makes any text.
 std::string JsonSzoveg(std::string_view s);
 
@@ -15,11 +17,11 @@ std::string JsonSzoveg(std::string_view s);
 // {"file", "line", "column" (0 for the whole line), "competitor" (null for none), "kind",
 // "reason" (why the marks end, or null), "severity" ("finding" or "note"), "where" (Hol),
 // "message" (Lenyeg: no place, no --fix), "fix" (whether --fix mends it)}.
-std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, Nyelv nyelv);
+std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, kozos::Nyelv nyelv);
 
 // One mending of --fix in the file fajl: {"file", "line", "kind", "severity": "mending",
 // "message"}, and its line feed.
-std::string JsonJavitas(const std::string& fajl, const Javitas& j, Nyelv nyelv);
+std::string JsonJavitas(const std::string& fajl, const Javitas& j, kozos::Nyelv nyelv);
 
 // The summary of the file fajl: {"file", "severity": "summary", "competitors", "findings",
 // "notes", "message"}, and its line feed.
@@ -30,5 +32,7 @@ std::string JsonOsszegzes(const std::string& fajl, std::size_t versenyzok, std::
 // "replaced", "message"}, and its line feed.
 std::string JsonKiiras(const std::string& fajl, const std::string& ki, std::size_t javitasok,
                        bool irta, bool csere, const std::string& uzenet);
+
+} // namespace ellenor
 
 #endif

@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+namespace ellenor {
+
 namespace {
 
 // Start numbers: the first marks rise by one, on three lines or more. Returns whether they do.
@@ -26,15 +28,16 @@ bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
     }
     bool rajt = pontozott.size() >= 3;
     for (std::size_t k = 0; rajt && k < pontozott.size(); k++) {
-        const std::int64_t d = Milliomodok(t.Pont(t.sorok[pontozott[k]], 0));
+        const std::int64_t d = szamok::Milliomodok(t.Pont(t.sorok[pontozott[k]], 0));
         rajt = d % 1000000 == 0 &&
-               (k == 0 || d == Milliomodok(t.Pont(t.sorok[pontozott[k - 1]], 0)) + 1000000);
+               (k == 0 || d == szamok::Milliomodok(t.Pont(t.sorok[pontozott[k - 1]], 0)) + 1000000);
     }
     if (rajt) {
         const Sor& elso = t.sorok[pontozott[0]];
-        ki.push_back(Uj(elso.sor, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
-                        {Tizedesen(Milliomodok(t.Pont(elso, 0))),
-                         Tizedesen(Milliomodok(t.Pont(t.sorok[pontozott[1]], 0)))}));
+        ki.push_back(
+            Uj(elso.sor, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
+               {szamok::Tizedesen(szamok::Milliomodok(t.Pont(elso, 0))),
+                szamok::Tizedesen(szamok::Milliomodok(t.Pont(t.sorok[pontozott[1]], 0)))}));
     }
     return rajt;
 }
@@ -46,13 +49,13 @@ bool Osszege(const Sortabla& t, const Sor& s)
     std::int64_t osszeg = 0;
     for (std::size_t j = 0; j + 1 < s.db; j++) {
         std::int64_t d = 0;
-        if (!RovidTizedes(t.Pont(s, j), d)) {
+        if (!szamok::RovidTizedes(t.Pont(s, j), d)) {
             return false;
         }
         osszeg += d;
     }
     std::int64_t utolso = 0;
-    return RovidTizedes(t.Pont(s, s.db - 1), utolso) && utolso == osszeg && utolso != 0;
+    return szamok::RovidTizedes(t.Pont(s, s.db - 1), utolso) && utolso == osszeg && utolso != 0;
 }
 
 // Totals: the last mark is the sum of the others, on more than half the lines of three marks
@@ -120,3 +123,5 @@ void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, std::vec
     Masszamuak(t, szokasos, ki);
     Tavoliak(t, h, rajt, osszegoszlop, ki);
 }
+
+} // namespace ellenor

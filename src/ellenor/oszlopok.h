@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace ellenor {
+
 // The number of marks that three quarters of the lines with marks have, or more, when there are
 // four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one.
 std::size_t Szokasos(const Sortabla& t);
@@ -16,5 +18,7 @@ std::size_t Szokasos(const Sortabla& t);
 // number of marks than szokasos, and marks outside h or, without h, far from the others.
 void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h,
                    std::vector<Eszrevetel>& ki);
+
+} // namespace ellenor
 
 #endif

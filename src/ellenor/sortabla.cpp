@@ -1,5 +1,7 @@
 #include "ellenor/sortabla.h"
 
+namespace ellenor {
+
 std::vector<Szakasz> Helyek(const Sor& s)
 {
     std::vector<float> pontok;
@@ -7,3 +9,5 @@ std::vector<Szakasz> Helyek(const Sor& s)
     Sorbontas(s.szoveg, pontok, &helyek);
     return helyek;
 }
+
+} // namespace ellenor

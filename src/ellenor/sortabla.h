@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace ellenor {
+
 // One line of the file as the scorer reads it: its number in the file (from 1), whether it is
 // in the table (not after the empty line that ends it, where the scorer reads nothing), and
 // where its marks stand in the table's list of all marks, from elso on.
@@ -44,5 +46,7 @@ struct Sortabla {
 // Where the marks of line s stand, read again: only the few lines that a finding points into
 // need it.
 std::vector<Szakasz> Helyek(const Sor& s);
+
+} // namespace ellenor
 
 #endif

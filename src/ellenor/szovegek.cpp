@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ellenor {
+
 namespace {
 
 // Each message in English and in Hungarian; {0}, {1}, ... stand for the finding's details.
@@ -314,10 +316,10 @@ std::string Tartomany(const std::string& also, const std::string& felso, bool ma
 
 } // namespace
 
-std::string Lenyeg(const Eszrevetel& e, Nyelv nyelv)
+std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
 {
     const Szovegpar sablon = Sablon(e.fajta);
-    const bool magyar = nyelv == Nyelv::magyar;
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
     std::vector<std::string> adatok = e.adatok;
     adatok.resize(std::max<std::size_t>(adatok.size(), 5));
     switch (e.fajta) {
@@ -368,9 +370,9 @@ std::string Lenyeg(const Eszrevetel& e, Nyelv nyelv)
     return Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
 }
 
-std::string Hol(const Eszrevetel& e, Nyelv nyelv)
+std::string Hol(const Eszrevetel& e, kozos::Nyelv nyelv)
 {
-    const bool magyar = nyelv == Nyelv::magyar;
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
     const std::string sor = std::to_string(e.sor);
     if (e.versenyzo >= 0) {
         const std::string v = std::to_string(e.versenyzo);
@@ -401,13 +403,15 @@ std::string Hol(const Eszrevetel& e, Nyelv nyelv)
     return magyar ? sor + ". sor" : "line " + sor;
 }
 
-std::string Uzenet(const Eszrevetel& e, Nyelv nyelv)
+std::string Uzenet(const Eszrevetel& e, kozos::Nyelv nyelv)
 {
     const std::string hol = Hol(e, nyelv);
     std::string szoveg = (hol.empty() ? "" : hol + ": ") + Lenyeg(e, nyelv);
     if (e.javithato) {
         const Szovegpar javitas = Javitasa(e.fajta);
-        szoveg += nyelv == Nyelv::magyar ? javitas.magyar : javitas.angol;
+        szoveg += nyelv == kozos::Nyelv::magyar ? javitas.magyar : javitas.angol;
     }
     return szoveg;
 }
+
+} // namespace ellenor

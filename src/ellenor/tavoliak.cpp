@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+namespace ellenor {
+
 namespace {
 
 // How many marks a file needs for some to be far from the others: fewer say too little.
@@ -31,9 +33,11 @@ bool Kerites(std::vector<float>& mind, std::int64_t& fent)
         const auto i = mind.begin() + static_cast<std::ptrdiff_t>(hely / 4);
         std::nth_element(mind.begin(), i, mind.end());
         const std::int64_t tort = static_cast<std::int64_t>(hely % 4);
-        const std::int64_t ez = Milliomodok(*i);
+        const std::int64_t ez = szamok::Milliomodok(*i);
         return 4 * ez +
-               (tort == 0 ? 0 : tort * (Milliomodok(*std::min_element(i + 1, mind.end())) - ez));
+               (tort == 0
+                    ? 0
+                    : tort * (szamok::Milliomodok(*std::min_element(i + 1, mind.end())) - ez));
     };
     const std::int64_t q1 = negyszer(1);
     const std::int64_t q3 = negyszer(3);
@@ -86,12 +90,12 @@ std::int64_t KetszerMedian(std::vector<float>& m)
     } else {
         std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
     }
-    const std::int64_t felso = Milliomodok(m[k]);
+    const std::int64_t felso = szamok::Milliomodok(m[k]);
     if (m.size() % 2 == 1) {
         return 2 * felso;
     }
-    return felso +
-           Milliomodok(*std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
+    return felso + szamok::Milliomodok(
+                       *std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
 }
 
 // Twice the file's usual spread within lines, in millionths: the third quartile of the marks'
@@ -107,7 +111,8 @@ std::int64_t KetszerSzoras(const Sortabla& t, const Szamitott& szamit,
         if (sor.size() >= 3) {
             const std::int64_t kozep = KetszerMedian(sor);
             for (float x : sor) {
-                tavolsagok.push_back(static_cast<float>(std::abs(2 * Milliomodok(x) - kozep)));
+                tavolsagok.push_back(
+                    static_cast<float>(std::abs(2 * szamok::Milliomodok(x) - kozep)));
             }
         }
     }
@@ -174,7 +179,7 @@ std::string Elirasa(std::string_view szoveg, std::int64_t kozep, std::int64_t sz
         if (o == szoveg || Sorbontas(o, pont) != o.size() || pont.size() != 1) {
             continue;
         }
-        const std::int64_t d = std::abs(2 * Milliomodok(pont[0]) - kozep);
+        const std::int64_t d = std::abs(2 * szamok::Milliomodok(pont[0]) - kozep);
         if (!SorbolKilog(d, kozep, szoras) && (legjobb.empty() || d < legkozelebb)) {
             legjobb = o;
             legkozelebb = d;
@@ -191,7 +196,7 @@ std::string KerekFelso(std::int64_t d)
     for (std::int64_t hatvany = 1; d > 0 && hatvany <= std::int64_t{1} << 56; hatvany *= 10) {
         for (std::int64_t e : elejek) {
             if (e * hatvany >= d) {
-                return Tizedesen(e * hatvany);
+                return szamok::Tizedesen(e * hatvany);
             }
         }
     }
@@ -214,7 +219,7 @@ struct Tavolisor {
     Eszrevetel Uj(std::size_t j, Fajta f, std::vector<std::string> adatok)
     {
         Szoveg(j);
-        return ::Uj(s, helyek[j].eleje + 1, f, std::move(adatok));
+        return ellenor::Uj(s, helyek[j].eleje + 1, f, std::move(adatok));
     }
 };
 
@@ -259,7 +264,8 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
         // A whole line beyond the upper fence, its median sor_szorzo times the file's or more.
         const bool egesz_sor =
             sor.size() >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0 &&
-            std::all_of(sor.begin(), sor.end(), [&](float x) { return 4 * Milliomodok(x) > fent; });
+            std::all_of(sor.begin(), sor.end(),
+                        [&](float x) { return 4 * szamok::Milliomodok(x) > fent; });
         Tavolisor tavoli{s, {}};
         std::string pontjai; // the marks of a whole line far from the others
         std::size_t elso = s.db;
@@ -268,12 +274,12 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
                 continue;
             }
             const float x = t.Pont(s, j);
-            const std::int64_t d = std::abs(2 * Milliomodok(x) - kozep);
+            const std::int64_t d = std::abs(2 * szamok::Milliomodok(x) - kozep);
             const bool kilogo = !hatarok && sor.size() >= 3 && SorbolKilog(d, kozep, szoras);
             const bool kivul =
                 hatarok && ((h.van_also && x < h.also) || (h.van_felso && x > h.felso));
             if (!kilogo && !kivul && !egesz_sor) {
-                legnagyobb = std::max(legnagyobb, Milliomodok(x));
+                legnagyobb = std::max(legnagyobb, szamok::Milliomodok(x));
             } else if (kivul) {
                 ki.push_back(tavoli.Uj(j, Fajta::tartomanyon_kivul,
                                        {Rovidit(tavoli.Szoveg(j)), h.van_also ? h.also_szoveg : "",
@@ -283,19 +289,19 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
                 pontjai += (pontjai.empty() ? "" : " ") + std::string(tavoli.Szoveg(j));
             } else {
                 const std::string szoveg(tavoli.Szoveg(j));
-                if (2 * Milliomodok(x) > kozep) {
+                if (2 * szamok::Milliomodok(x) > kozep) {
                     magasak.push_back(ki.size());
                 }
-                ki.push_back(tavoli.Uj(
-                    j, Fajta::sorbol_kilogo,
-                    {Rovidit(szoveg), Tizedesen(kozep / 2), Elirasa(szoveg, kozep, szoras)}));
+                ki.push_back(tavoli.Uj(j, Fajta::sorbol_kilogo,
+                                       {Rovidit(szoveg), szamok::Tizedesen(kozep / 2),
+                                        Elirasa(szoveg, kozep, szoras)}));
             }
         }
         if (!pontjai.empty()) {
             magasak.push_back(ki.size());
             ki.push_back(tavoli.Uj(elso, Fajta::tavoli,
-                                   {Rovidit(pontjai, mutatott_pontok), Tizedesen(kozep / 2),
-                                    Tizedesen(fajlkozep / 2)}));
+                                   {Rovidit(pontjai, mutatott_pontok), szamok::Tizedesen(kozep / 2),
+                                    szamok::Tizedesen(fajlkozep / 2)}));
         }
     }
     const std::string felso = KerekFelso(legnagyobb);
@@ -303,3 +309,5 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
         ki[k].adatok.push_back(felso);
     }
 }
+
+} // namespace ellenor

@@ -7,10 +7,14 @@
 
 #include <vector>
 
+namespace ellenor {
+
 // Appends the findings about marks outside h; or, without bounds, about marks far from the other
 // marks of their own line, measured by how far judges usually differ in this file, and about
 // whole lines far above all others. Start numbers (rajt) and totals (osszegoszlop) do not count.
 void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
               std::vector<Eszrevetel>& ki);
+
+} // namespace ellenor
 
 #endif

@@ -20,9 +20,9 @@
 namespace {
 
 // Exit statuses.
-constexpr int rendben = 0;           // at least one score
-constexpr int nincs_pontszam = 1;    // the file is read but gives no score at all
-constexpr int hiba = kudarc_allapot; // a file cannot be read, or the arguments are wrong
+constexpr int rendben = 0;                  // at least one score
+constexpr int nincs_pontszam = 1;           // the file is read but gives no score at all
+constexpr int hiba = kozos::kudarc_allapot; // a file cannot be read, or the arguments are wrong
 
 // Its name, as the build names it.
 constexpr std::string_view program = PONTOZAS_NEV;
@@ -31,7 +31,7 @@ constexpr std::string_view program = PONTOZAS_NEV;
 constexpr std::uint64_t legtobb_elhagyott = 1000000000000000000;
 
 struct Parancs {
-    Szabaly szabaly;
+    eredmeny::Szabaly szabaly;
     std::string fajl = "t2.txt";
     std::string nevsor; // --names FILE
     bool csv = false;
@@ -53,10 +53,12 @@ bool Egesz(const std::string& text, std::uint64_t& k)
 }
 
 // The tie-breaks by the names that --tie-break takes.
-constexpr std::pair<std::string_view, Dontes> dontesek[] = {
-    {"none", Dontes::nincs}, {"all", Dontes::mind}, {"best", Dontes::legjobb}};
+constexpr std::pair<std::string_view, eredmeny::Dontes> dontesek[] = {
+    {"none", eredmeny::Dontes::nincs},
+    {"all", eredmeny::Dontes::mind},
+    {"best", eredmeny::Dontes::legjobb}};
 
-bool Dontesbol(const std::string& text, Dontes& d)
+bool Dontesbol(const std::string& text, eredmeny::Dontes& d)
 {
     for (const auto& [nev, ertek] : dontesek) {
         if (text == nev) {
@@ -78,24 +80,26 @@ std::string Dontesnevek()
 }
 
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
-int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
+int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 {
-    Parancssor sor;
-    Rossz r;
-    if (!Szetbont(argc, argv, {"--names", "--tie-break", "--drop"},
-                  {"--sum", "--csv", "--help", "--version"}, sor, r)) {
-        return RosszParancs(program, r, nyelv);
+    kozos::Parancssor sor;
+    kozos::Rossz r;
+    if (!kozos::Szetbont(argc, argv, {"--names", "--tie-break", "--drop"},
+                         {"--sum", "--csv", "--help", "--version"}, sor, r)) {
+        return kozos::RosszParancs(program, r, nyelv);
     }
-    for (const Kapcsolo& k : sor.kapcsolok) {
+    for (const kozos::Kapcsolo& k : sor.kapcsolok) {
         if (k.nev == "--names" && k.ertek.empty()) {
-            return RosszParancs(program, {Parancshiba::ertek_kell, k.nev, ""}, nyelv);
+            return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""}, nyelv);
         } else if (k.nev == "--names") {
             p.nevsor = k.ertek;
         } else if (k.nev == "--tie-break" && !Dontesbol(k.ertek, p.szabaly.dontes)) {
-            return RosszParancs(program, {Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv,
-                                Dontesnevek());
+            return kozos::RosszParancs(program,
+                                       {kozos::Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv,
+                                       Dontesnevek());
         } else if (k.nev == "--drop" && !Egesz(k.ertek, p.szabaly.elhagyott)) {
-            return RosszParancs(program, {Parancshiba::egesz_kell, k.nev, k.ertek}, nyelv);
+            return kozos::RosszParancs(program, {kozos::Parancshiba::egesz_kell, k.nev, k.ertek},
+                                       nyelv);
         }
         p.szabaly.osszeg = p.szabaly.osszeg || k.nev == "--sum";
         p.csv = p.csv || k.nev == "--csv";
@@ -111,15 +115,15 @@ int Argumentumok(int argc, char** argv, Parancs& p, Nyelv nyelv)
 // Reads the names of the file nev for the table's competitors into nevek; false, after the
 // message, when it cannot be read or names another number of competitors.
 bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<std::string>& nevek,
-                  Nyelv nyelv)
+                  kozos::Nyelv nyelv)
 {
     std::string bajtok;
-    if (!Beolvas(program, nev, bajtok, nyelv)) {
+    if (!kozos::Beolvas(program, nev, bajtok, nyelv)) {
         return false;
     }
-    nevek = Nevek(bajtok);
+    nevek = eredmeny::Nevek(bajtok);
     if (nevek.size() != versenyzok) {
-        std::cerr << Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
+        std::cerr << eredmeny::Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
         return false;
     }
     std::size_t uresek = 0;
@@ -130,43 +134,43 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
         elso = uresek == 0 ? 0 : elso;
     }
     if (uresek > 0) {
-        std::cerr << UresNevek(nev, uresek, elso, nyelv);
+        std::cerr << eredmeny::UresNevek(nev, uresek, elso, nyelv);
     }
     return true;
 }
 
 // Writes the sheet of p's mark file; returns the exit status.
-int Eredmeny(const Parancs& p, Nyelv nyelv)
+int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
-    Ponttabla t;
-    const Fajl f = Olvasasra(program, p.fajl, nyelv);
+    eredmeny::Ponttabla t;
+    const kozos::Fajl f = kozos::Olvasasra(program, p.fajl, nyelv);
     if (!f) {
         return hiba;
     }
     if (!TablaFajlbol(f.get(), t)) {
-        std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, p.fajl, nyelv);
+        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, p.fajl, nyelv);
         return hiba;
     }
     std::vector<std::string> nevek;
     if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, t.size(), nevek, nyelv)) {
         return hiba;
     }
-    const std::vector<Helyezett> rangsor = Rangsor(t, p.szabaly);
-    const Lap lap{t, rangsor, p.szabaly, nevek, nyelv};
+    const std::vector<eredmeny::Helyezett> rangsor = eredmeny::Rangsor(t, p.szabaly);
+    const eredmeny::Lap lap{t, rangsor, p.szabaly, nevek, nyelv};
     if (p.csv) {
-        CsvKent(lap, std::cout);
+        eredmeny::CsvKent(lap, std::cout);
     } else {
-        Szovegkent(lap, std::cout);
+        eredmeny::Szovegkent(lap, std::cout);
     }
     if (rangsor.empty() || std::isnan(rangsor[0].pont)) {
-        std::cerr << NincsPontszam(p.fajl, p.szabaly, nyelv);
+        std::cerr << eredmeny::NincsPontszam(p.fajl, p.szabaly, nyelv);
         return nincs_pontszam;
     }
     return rendben;
 }
 
 // The whole run: returns the exit status.
-int Futtatas(int argc, char** argv, Nyelv nyelv)
+int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
 {
     Parancs p;
     int eredmeny = Argumentumok(argc, argv, p, nyelv);
@@ -174,7 +178,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
         return eredmeny;
     }
     if (p.sugo) {
-        std::cout << EredmenySugo(nyelv);
+        std::cout << eredmeny::EredmenySugo(nyelv);
     } else if (p.valtozat) {
         std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else {
@@ -187,6 +191,7 @@ int Futtatas(int argc, char** argv, Nyelv nyelv)
 
 int PontozasEredmeny(int argc, char** argv)
 {
-    return Keretben(
-        Futtatas, [](Nyelv nyelv) { return ProgramKudarca(program, nyelv); }, argc, argv);
+    return kozos::Keretben(
+        Futtatas, [](kozos::Nyelv nyelv) { return kozos::ProgramKudarca(program, nyelv); }, argc,
+        argv);
 }

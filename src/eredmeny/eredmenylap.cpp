@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <ostream>
 
+namespace eredmeny {
+
 namespace {
 
 // The cells of one row, as text.
@@ -19,7 +21,7 @@ using Cellak = std::vector<std::string>;
 // first digit stands from 10^-4 to below 10^max(6, digits), as six-digit scores are written.
 std::string Legrovidebben(float x)
 {
-    const Rovid r = Legrovidebb(x);
+    const szamok::Rovid r = szamok::Legrovidebb(x);
     const std::string jegyek = std::to_string(r.jegyek);
     const int n = static_cast<int>(jegyek.size());
     const int nagysag = n - 1 + r.kitevo; // the first digit's power of ten
@@ -106,14 +108,14 @@ Cellak Fejlec(const Lap& lap, bool megjegyzessel)
 // its digits where hosszan.
 Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
 {
-    const bool magyar = lap.nyelv == Nyelv::magyar;
+    const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const bool pontos = !std::isnan(h.pont);
     Cellak c;
     c.push_back(!pontos ? "" : std::to_string(h.helyezes) + (magyar && !csv ? "." : ""));
     c.push_back(std::to_string(h.sor + 1));
     c.push_back(std::to_string(h.sor));
     if (VanNev(lap)) {
-        c.push_back(Lathato(lap.nevek[h.sor]));
+        c.push_back(kozos::Lathato(lap.nevek[h.sor]));
     }
     std::string pont = !pontos                            ? (csv ? "" : "–")
                        : hosszan && std::isfinite(h.pont) ? Legrovidebben(h.pont)
@@ -165,7 +167,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     std::vector<std::size_t> szelesseg(fejlec.size(), 0);
     const auto merd = [&](const Cellak& c) {
         for (std::size_t j = 0; j < c.size(); j++) {
-            szelesseg[j] = std::max(szelesseg[j], Szelesseg(c[j]));
+            szelesseg[j] = std::max(szelesseg[j], kozos::Szelesseg(c[j]));
         }
     };
     merd(fejlec);
@@ -175,7 +177,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     const auto irj = [&](const Cellak& c, const std::string& pontok) {
         std::string sor;
         for (std::size_t j = 0; j < c.size(); j++) {
-            const std::string kitoltes(szelesseg[j] - Szelesseg(c[j]), ' ');
+            const std::string kitoltes(szelesseg[j] - kozos::Szelesseg(c[j]), ' ');
             sor += (Szamoszlop(lap, j) ? kitoltes + c[j] : c[j] + kitoltes) + "  ";
         }
         sor += pontok;
@@ -197,7 +199,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
 
 void CsvKent(const Lap& lap, std::ostream& ki)
 {
-    const bool magyar = lap.nyelv == Nyelv::magyar;
+    const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const char elvalaszto = magyar ? ';' : ',';
     const auto irj = [&](const Cellak& c, bool fejlec) {
         for (std::size_t j = 0; j < c.size(); j++) {
@@ -215,3 +217,5 @@ void CsvKent(const Lap& lap, std::ostream& ki)
         irj(c, false);
     }
 }
+
+} // namespace eredmeny

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace eredmeny {
+
 // What the sheet shows: the table, its rows ranked under the rule, the names (none when empty,
 // else one for each row) and the language.
 struct Lap {
@@ -16,7 +18,7 @@ struct Lap {
     const std::vector<Helyezett>& rangsor;
     const Szabaly& szabaly;
     const std::vector<std::string>& nevek;
-    Nyelv nyelv;
+    kozos::Nyelv nyelv;
 };
 
 // Writes to ki the sheet for a terminal, in UTF-8: the rule's line, the column names, then a line
@@ -31,5 +33,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki);
 // decimal commas, in English with commas and decimal points. A text cell that starts with =, +, -,
 // @, a tab or a carriage return gets a leading apostrophe, so that no spreadsheet runs it.
 void CsvKent(const Lap& lap, std::ostream& ki);
+
+} // namespace eredmeny
 
 #endif

@@ -9,12 +9,14 @@
 #include <limits>
 #include <numeric>
 
+namespace eredmeny {
+
 namespace {
 
 // What a tie-break compares of a tied competitor.
 struct Kulcs {
     Helyezett h;
-    SzelesOsszeg osszeg;         // for Dontes::mind
+    szamok::SzelesOsszeg osszeg; // for Dontes::mind
     std::vector<float> csokkeno; // for Dontes::legjobb
 };
 
@@ -22,7 +24,7 @@ Kulcs KulcsA(const Helyezett& h, const std::vector<float>& sor, Dontes d)
 {
     Kulcs k{h, {}, {}};
     if (d == Dontes::mind) {
-        k.osszeg = Osszegezve(sor);
+        k.osszeg = szamok::Osszegezve(sor);
     } else {
         k.csokkeno = sor;
         std::sort(k.csokkeno.begin(), k.csokkeno.end(), std::greater<float>());
@@ -35,7 +37,7 @@ Kulcs KulcsA(const Helyezett& h, const std::vector<float>& sor, Dontes d)
 int Osszevet(const Kulcs& a, const Kulcs& b, const Ponttabla& t, Dontes d, std::size_t m)
 {
     if (d == Dontes::mind) {
-        return AtlagotHasonlit(a.osszeg, t[a.h.sor].size(), b.osszeg, t[b.h.sor].size());
+        return szamok::AtlagotHasonlit(a.osszeg, t[a.h.sor].size(), b.osszeg, t[b.h.sor].size());
     }
     const auto [x, y] =
         std::mismatch(a.csokkeno.begin(), a.csokkeno.begin() + m, b.csokkeno.begin());
@@ -115,7 +117,8 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
     }
     const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
     if (sz.elhagyott == 1 && !sz.osszeg) {
-        return PontosAtlag(sor, sor[ki[0]], sor[ki[1]]); // the scorer's own rule, with no copy
+        return szamok::PontosAtlag(sor, sor[ki[0]],
+                                   sor[ki[1]]); // the scorer's own rule, with no copy
     }
     std::vector<float> tartott;
     tartott.reserve(sor.size() - ki.size());
@@ -127,7 +130,7 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
             tartott.push_back(sor[j]);
         }
     }
-    return PontosHanyados(tartott, sz.osszeg ? 1 : tartott.size());
+    return szamok::PontosHanyados(tartott, sz.osszeg ? 1 : tartott.size());
 }
 
 std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz)
@@ -149,3 +152,5 @@ std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz)
     }
     return r;
 }
+
+} // namespace eredmeny

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace eredmeny {
+
 // The mark table as the scorer reads it: one row of marks a line.
 using Ponttabla = std::vector<std::vector<float>>;
 
@@ -47,5 +49,7 @@ struct Helyezett {
 // tie-break tells apart share a place, and the next place is skipped (1, 1, 3). With
 // Dontes::legjobb the marks are compared as far as every tied competitor has marks.
 std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz);
+
+} // namespace eredmeny
 
 #endif

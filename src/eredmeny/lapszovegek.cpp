@@ -1,5 +1,7 @@
 #include "eredmeny/lapszovegek.h"
 
+namespace eredmeny {
+
 namespace {
 
 std::string Db(std::uint64_t n, const char* egy, const char* tobb)
@@ -9,9 +11,9 @@ std::string Db(std::uint64_t n, const char* egy, const char* tobb)
 
 } // namespace
 
-const char* Oszlopnev(Oszlop o, Nyelv nyelv)
+const char* Oszlopnev(Oszlop o, kozos::Nyelv nyelv)
 {
-    const bool magyar = nyelv == Nyelv::magyar;
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
     switch (o) {
     case Oszlop::helyezes:
         return magyar ? "Helyezés" : "Place";
@@ -31,10 +33,10 @@ const char* Oszlopnev(Oszlop o, Nyelv nyelv)
     return "";
 }
 
-std::string SzabalyLeirasa(const Szabaly& sz, Nyelv nyelv)
+std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv)
 {
     const std::string k = std::to_string(sz.elhagyott);
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         std::string s = "Szabály: ";
         s += sz.elhagyott == 0 ? "az összes bírói pont " : "a bírói pontok ";
         s += sz.osszeg ? "összege" : "átlaga";
@@ -72,19 +74,19 @@ std::string SzabalyLeirasa(const Szabaly& sz, Nyelv nyelv)
     return s;
 }
 
-std::string NincsPontja(std::size_t db, const Szabaly& sz, Nyelv nyelv)
+std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
 {
     const std::string kell = std::to_string(Legkevesebb(sz));
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "nincs pontszám: " + std::to_string(db) + " bírói pont, kevesebb, mint " + kell;
     }
     return "no score: " + Db(db, "mark", "marks") + ", fewer than " + kell;
 }
 
 std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t versenyzok,
-                        Nyelv nyelv)
+                        kozos::Nyelv nyelv)
 {
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "pontozas-eredmeny: " + fajl + ": " + std::to_string(nevek) + " név, de " +
                std::to_string(versenyzok) +
                " versenyző: a névsor N. sora a pontfájl N. sorának versenyzőjét nevezi meg, így "
@@ -96,10 +98,10 @@ std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t 
            "needs one name per line, one for each competitor\n";
 }
 
-std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso, Nyelv nyelv)
+std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso, kozos::Nyelv nyelv)
 {
     const std::string sor = std::to_string(elso);
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "pontozas-eredmeny: " + fajl + ":" + sor + ": üres sor" +
                (db > 1 ? " (és még " + std::to_string(db - 1) + ")" : "") +
                ": ezek a versenyzők név nélkül szerepelnek\n";
@@ -109,10 +111,10 @@ std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
            ": those competitors have no name\n";
 }
 
-std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, Nyelv nyelv)
+std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv)
 {
     const std::string kell = std::to_string(Legkevesebb(sz));
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "pontozas-eredmeny: " + fajl +
                ": egyetlen versenyzőnek sincs pontszáma (ehhez legalább " + kell +
                " bírói pont kell)\n";
@@ -121,9 +123,9 @@ std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, Nyelv nyel
            " marks or more)\n";
 }
 
-const char* EredmenySugo(Nyelv nyelv)
+const char* EredmenySugo(kozos::Nyelv nyelv)
 {
-    if (nyelv == Nyelv::magyar) {
+    if (nyelv == kozos::Nyelv::magyar) {
         return "Használat: pontozas-eredmeny [KAPCSOLÓK] [FÁJL]\n"
                "A FÁJL (alapértelmezés: t2.txt) bírói pontjaiból eredménylapot ír: a versenyzőket\n"
                "helyezés szerint, a legjobbal kezdve, soruk számával (1-től), a pontozas program\n"
@@ -171,3 +173,5 @@ const char* EredmenySugo(Nyelv nyelv)
            "Exit status: 0 with a score, 1 if no competitor has one, 2 if a file cannot be\n"
            "read or the arguments are wrong.\n";
 }
+
+} // namespace eredmeny

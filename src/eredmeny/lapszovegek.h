@@ -9,26 +9,31 @@
 #include <cstdint>
 #include <string>
 
+namespace eredmeny {
+
 // The sheet's columns, in their order.
 enum class Oszlop { helyezes, sor, sorszam, nev, pont, pontok, megjegyzes };
 
-const char* Oszlopnev(Oszlop o, Nyelv nyelv);
+const char* Oszlopnev(Oszlop o, kozos::Nyelv nyelv);
 
 // The sheet's head: the rule of the scores and of their ties.
-std::string SzabalyLeirasa(const Szabaly& sz, Nyelv nyelv);
+std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
 
 // Why a competitor of db marks has no score under sz.
-std::string NincsPontja(std::size_t db, const Szabaly& sz, Nyelv nyelv);
+std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 
 // The program's messages on standard error, each with its line feed: a names file of another
 // number of names than the mark file has competitors; the empty lines of a names file, of which
 // elso is the first; a mark file without any score.
 std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t versenyzok,
-                        Nyelv nyelv);
-std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso, Nyelv nyelv);
-std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, Nyelv nyelv);
+                        kozos::Nyelv nyelv);
+std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
+                      kozos::Nyelv nyelv);
+std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv);
 
 // The text of --help.
-const char* EredmenySugo(Nyelv nyelv);
+const char* EredmenySugo(kozos::Nyelv nyelv);
+
+} // namespace eredmeny
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "pontozas/inputoutput.h"
 
+namespace eredmeny {
+
 std::vector<std::string> Nevek(std::string_view bajtok)
 {
     std::vector<std::string> nevek;
@@ -12,3 +14,5 @@ std::vector<std::string> Nevek(std::string_view bajtok)
     }
     return nevek;
 }
+
+} // namespace eredmeny

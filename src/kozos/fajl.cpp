@@ -3,6 +3,8 @@
 #include <iostream>
 #include <vector>
 
+namespace kozos {
+
 namespace {
 
 // A file beside the missing file nev that may be the one meant (see Olvasasra); empty for none.
@@ -104,3 +106,5 @@ bool Beolvas(std::string_view program, const std::string& nev, std::string& bajt
     }
     return true;
 }
+
+} // namespace kozos

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace kozos {
+
 // A C stream that closes itself.
 using Fajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -39,5 +41,7 @@ Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv);
 // Reads the whole file nev into bajtok, opened as Olvasasra opens it; false, after the program's
 // message on standard error, when it cannot be read.
 bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv);
+
+} // namespace kozos
 
 #endif

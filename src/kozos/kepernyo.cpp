@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+namespace kozos {
+
 namespace {
 
 // A range of code points, both ends included.
@@ -144,3 +146,5 @@ std::size_t Szelesseg(std::string_view s)
     }
     return oszlopok;
 }
+
+} // namespace kozos

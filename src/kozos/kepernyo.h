@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kozos {
+
 // s with every byte that a terminal would act on, or that is no UTF-8, written as \xNN (control
 // characters, DEL, invalid bytes), and the C1 controls, the bidirectional controls, the line
 // and paragraph separators and the invisible byte-order mark written as \uXXXX; the rest of s as it
@@ -18,5 +20,7 @@ std::string Lathato(std::string_view s, bool tabok = false);
 // ideographs, kana, Hangul, fullwidth forms, emoji), none for the combining marks and the
 // characters of no width, one for any other.
 std::size_t Szelesseg(std::string_view s);
+
+} // namespace kozos
 
 #endif

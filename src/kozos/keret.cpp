@@ -5,6 +5,8 @@
 #include <iostream>
 #include <new>
 
+namespace kozos {
+
 int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
@@ -34,3 +36,5 @@ Kudarc ProgramKudarca(std::string_view program, Nyelv nyelv)
     return {kudarc_allapot, Fajlhibaja(program, Fajlhiba::memoria, "", nyelv),
             Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv)};
 }
+
+} // namespace kozos

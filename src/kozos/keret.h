@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace kozos {
+
 // The exit status of a run of the checker or the results sheet that fails: a file that cannot be
 // read, wrong arguments, too little memory.
 constexpr int kudarc_allapot = 2;
@@ -31,5 +33,7 @@ int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
 // The failure of the checker and the results sheet, named program: exit status 2, and the
 // message of Fajlhibaja.
 Kudarc ProgramKudarca(std::string_view program, Nyelv nyelv);
+
+} // namespace kozos
 
 #endif

@@ -9,6 +9,8 @@
 #include <windows.h>
 #endif
 
+namespace kozos {
+
 namespace {
 
 // Writes bajtok to the file nev and closes it; false when any of it fails.
@@ -77,3 +79,5 @@ Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
 }
 
 #endif
+
+} // namespace kozos

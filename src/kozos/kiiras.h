@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kozos {
+
 enum class Kiiras { rendben, nem_fajl, hiba };
 
 // Writes bajtok to the file nev, which must be a regular file or not yet exist (else nem_fajl):
@@ -12,5 +14,7 @@ enum class Kiiras { rendben, nem_fajl, hiba };
 // that a full disk or a file-size limit leaves nev as it was (hiba). In WebAssembly, whose files
 // are the page's, in memory, directly.
 Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok);
+
+} // namespace kozos
 
 #endif

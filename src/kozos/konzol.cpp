@@ -6,6 +6,11 @@
 #include <iostream>
 #include <limits>
 #include <windows.h>
+#endif
+
+namespace kozos {
+
+#if defined(_WIN32)
 
 namespace {
 
@@ -58,3 +63,5 @@ int VegenVar(int allapot)
 }
 
 #endif
+
+} // namespace kozos

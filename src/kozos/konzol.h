@@ -2,6 +2,8 @@
 #ifndef PONTOZAS_KONZOL_H
 #define PONTOZAS_KONZOL_H
 
+namespace kozos {
+
 // When the program has a console of its own (see VegenVar), has it show UTF-8, which the
 // programs write; otherwise nothing.
 void SajatKonzolUtf8();
@@ -11,5 +13,7 @@ void SajatKonzolUtf8();
 // console and standard input, output and error are all that console, as after a double-click.
 // From a command window, a script, with any stream redirected, or elsewhere, at once.
 int VegenVar(int allapot);
+
+} // namespace kozos
 
 #endif

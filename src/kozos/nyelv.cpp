@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace kozos {
+
 Nyelv NyelvKornyezetbol()
 {
     for (const char* nev : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -25,3 +27,5 @@ Nyelv NyelvKornyezetbol()
 #endif
     return Nyelv::angol;
 }
+
+} // namespace kozos

@@ -1,6 +1,9 @@
-// The language that the checker and the results sheet speak.
+// The language of the messages of the checker and the results sheet. (The scorer's few messages
+// are its own, in Hungarian without accents.)
 #ifndef PONTOZAS_NYELV_H
 #define PONTOZAS_NYELV_H
+
+namespace kozos {
 
 enum class Nyelv { angol, magyar };
 
@@ -8,5 +11,7 @@ enum class Nyelv { angol, magyar };
 // "hu", or, with none of them set, on Windows when the user's locale is Hungarian; English
 // otherwise.
 Nyelv NyelvKornyezetbol();
+
+} // namespace kozos
 
 #endif

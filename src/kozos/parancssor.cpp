@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+namespace kozos {
+
 namespace {
 
 bool Kozte(std::initializer_list<std::string_view> nevek, std::string_view nev)
@@ -108,3 +110,5 @@ int RosszParancs(std::string_view program, const Rossz& r, Nyelv nyelv,
     std::cerr << Parancshibaja(program, r, nyelv, valasztasok);
     return kudarc_allapot;
 }
+
+} // namespace kozos

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kozos {
+
 // An option as given: its name with the dashes, and its value.
 struct Kapcsolo {
     std::string nev;
@@ -55,5 +57,7 @@ std::string Parancshibaja(std::string_view program, const Rossz& r, Nyelv nyelv,
 // Writes the message of Parancshibaja on standard error; returns kudarc_allapot.
 int RosszParancs(std::string_view program, const Rossz& r, Nyelv nyelv,
                  std::string_view valasztasok = "");
+
+} // namespace kozos
 
 #endif

@@ -30,9 +30,9 @@ constexpr std::size_t szamhossz = 16;
 
 // One in millionths; the general notation writes a number without an exponent from 10^-4 to
 // below 10^6.
-constexpr std::uint64_t egy = tizesek[6];
-constexpr std::uint64_t kitevo_nelkul_tol = egy / tizesek[4];
-constexpr std::uint64_t kitevo_nelkul_ig = egy * tizesek[6];
+constexpr std::uint64_t egy = szamok::tizesek[6];
+constexpr std::uint64_t kitevo_nelkul_tol = egy / szamok::tizesek[4];
+constexpr std::uint64_t kitevo_nelkul_ig = egy * szamok::tizesek[6];
 
 // Writes x at p and returns the end when the quick route gives x's shortest decimal (see
 // GyorsTizedes), with at most six significant digits and without an exponent, as for marks such
@@ -41,7 +41,7 @@ constexpr std::uint64_t kitevo_nelkul_ig = egy * tizesek[6];
 char* RovidenIr(char* p, float x)
 {
     std::int64_t d = 0;
-    if (!GyorsTizedes(x, d)) {
+    if (!szamok::GyorsTizedes(x, d)) {
         return nullptr;
     }
     const std::uint64_t a = static_cast<std::uint64_t>(d < 0 ? -d : d); // in millionths
@@ -78,7 +78,7 @@ char* RovidenIr(char* p, float x)
 // else as d.ddddde+XX; trailing zeros, and a point they leave last, dropped.
 char* HatJeggyelIr(char* p, float x)
 {
-    const Rovid r = HatJegyre(x);
+    const szamok::Rovid r = szamok::HatJegyre(x);
     if (r.negativ) {
         *p++ = '-';
     }
@@ -241,10 +241,10 @@ std::size_t Sorbontas(std::string_view sor, std::vector<float>& fsor, std::vecto
         while (p != vege && Ures(*p)) {
             p++;
         }
-        Tizedes d;
-        const char* const q = TizedestOlvas(p, vege, d);
+        szamok::Tizedes d;
+        const char* const q = szamok::TizedestOlvas(p, vege, d);
         float tmp = 0;
-        if (q == nullptr || !Lebegopontos(d, tmp)) {
+        if (q == nullptr || !szamok::Lebegopontos(d, tmp)) {
             return static_cast<std::size_t>(p - eleje);
         }
         fsor.push_back(tmp);

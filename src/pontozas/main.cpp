@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv)
 {
-    SajatKonzolUtf8();
+    kozos::SajatKonzolUtf8();
 #if defined(PONTOZAS_PROGRAM)
-    return VegenVar(PONTOZAS_PROGRAM(argc, argv));
+    return kozos::VegenVar(PONTOZAS_PROGRAM(argc, argv));
 #else
     const Program program = Programja(argc > 0 ? argv[0] : "");
     if (program == nullptr) {

@@ -11,7 +11,7 @@ namespace {
 
 // Reads the mark file into the empty t and, when it can be read, writes the score table and
 // the winners, collected in the empty v. Always 0, also when the file cannot be read.
-int Futtatas(int, char**, Nyelv)
+int Futtatas(int, char**, kozos::Nyelv)
 {
     std::vector<std::vector<float>> t;
     std::vector<int> v;
@@ -27,7 +27,7 @@ int Futtatas(int, char**, Nyelv)
 // Too little memory for the file, or output that cannot be written: a message and exit status
 // 1, not a crash or a run that passes for successful. Every line written before is whole, as
 // each is flushed when it ends.
-Kudarc Kudarca(Nyelv)
+kozos::Kudarc Kudarca(kozos::Nyelv)
 {
     return {1, "Nincs eleg memoria!\n", "Hibas kiiras!\n"};
 }
@@ -36,5 +36,5 @@ Kudarc Kudarca(Nyelv)
 
 int Pontozas(int argc, char** argv)
 {
-    return Keretben(Futtatas, Kudarca, argc, argv);
+    return kozos::Keretben(Futtatas, Kudarca, argc, argv);
 }

@@ -23,7 +23,7 @@ float Pontszam(int i, std::vector<std::vector<float>>& t)
             ma = sor[j];
         }
     }
-    return PontosAtlag(sor, mi, ma);
+    return szamok::PontosAtlag(sor, mi, ma);
 }
 
 void Feladat(std::vector<std::vector<float>>& t, std::vector<int>& v)

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <limits>
 
+namespace szamok {
+
 // A row whose marks' shortest decimals are whole millionths of size below 2^meretbitek, as
 // judges' marks are, is summed in 64 bits, the decimals from the quick route alone. Any other
 // row takes each mark's shortest decimal once: in billionths in 64 bits while they serve, then
@@ -201,3 +203,5 @@ int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b,
     SzorzatotHozzaad(jobb, Szorozva(a.negativok, m), 1);
     return Hasonlit(bal, jobb);
 }
+
+} // namespace szamok

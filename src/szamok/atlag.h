@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace szamok {
+
 // The float nearest, ties to even, to the exact mean of the shortest decimals of sor's marks less
 // those of mi and ma, over sor.size() - 2; a mean that rounds to zero is +0. Needs at least three
 // finite marks, mi and ma among them.
@@ -29,5 +31,7 @@ SzelesOsszeg Osszegezve(const std::vector<float>& sor);
 
 // -1, 0 or 1 as the exact mean a / n is below, equal to or above b / m; n and m are not 0.
 int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m);
+
+} // namespace szamok
 
 #endif

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace szamok {
+
 std::uint32_t Kerekit(std::uint64_t q, int kitevo, bool maradek)
 {
     assert(q >> (jegybitek + 1) != 0);
@@ -30,3 +32,5 @@ std::uint32_t Kerekit(std::uint64_t q, int kitevo, bool maradek)
     return (static_cast<std::uint32_t>(utolso - legkisebbkitevo) << tortbitek) +
            static_cast<std::uint32_t>(m);
 }
+
+} // namespace szamok

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+namespace szamok {
+
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
               "marks and scores are IEEE single-precision floats");
 
@@ -98,5 +100,7 @@ inline void Szorzat(std::uint64_t a, std::uint64_t b, std::uint64_t& felso, std:
 // exact value lies above q * 2^kitevo, by less than 2^kitevo, which decides halfway cases. Needs
 // q >= 2^(jegybitek + 1), so that at least two bits below the result's last one are seen.
 std::uint32_t Kerekit(std::uint64_t q, int kitevo, bool maradek);
+
+} // namespace szamok
 
 #endif

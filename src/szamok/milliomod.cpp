@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace szamok {
+
 std::int64_t Milliomodok(float x)
 {
     std::int64_t d = 0;
@@ -45,3 +47,5 @@ std::string Tizedesen(std::int64_t d)
     }
     return (negativ ? "-" : "") + s;
 }
+
+} // namespace szamok

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cstddef>
 
+namespace szamok {
+
 namespace {
 
 // Drops the leading zero limbs of a.
@@ -160,3 +162,5 @@ const Nagyszam& Tizhatvany(int k)
     assert(k >= 0 && k <= legnagyobbtizes);
     return tabla[static_cast<std::size_t>(k)];
 }
+
+} // namespace szamok

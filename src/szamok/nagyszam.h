@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace szamok {
+
 // Room for 640 bits: the users tie what they need to it.
 constexpr int kapacitas = 20;
 
@@ -53,5 +55,7 @@ std::uint64_t Hanyados(Nagyszam a, Nagyszam b, int bitek, int& kitevo, bool& mar
 
 // 10^k, for 0 <= k <= legnagyobbtizes, from a table built once.
 const Nagyszam& Tizhatvany(int k);
+
+} // namespace szamok
 
 #endif

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace szamok {
+
 namespace {
 
 // floor(v) and whether v is whole.
@@ -176,3 +178,5 @@ bool RovidTizedes(float x, std::int64_t& d)
 {
     return GyorsTizedes(x, d) || Egysegekben(Legrovidebb(x), x, 6, d);
 }
+
+} // namespace szamok

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace szamok {
+
 // (-1)^negativ * jegyek * 10^kitevo: of the decimals that read back as the float, one of the
 // fewest significant digits, of those the nearest to it, and of two as near the one whose last
 // digit is even; that is, the one std::to_chars writes. jegyek has no trailing zero, and is 0
@@ -95,5 +97,7 @@ inline bool GyorsTizedes(float x, std::int64_t& d)
     d = (b & elojelbit) != 0 ? -d : d;
     return true;
 }
+
+} // namespace szamok
 
 #endif

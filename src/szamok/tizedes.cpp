@@ -7,6 +7,8 @@
 #include <array>
 #include <cassert>
 
+namespace szamok {
+
 namespace {
 
 // A decimal of 10^felsonagysag or more is beyond the float range, and one below 10^alsonagysag
@@ -248,3 +250,5 @@ bool Lebegopontos(const Tizedes& d, float& x)
     x = Lebego(b | (d.negativ ? elojelbit : 0));
     return true;
 }
+
+} // namespace szamok

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace szamok {
+
 // How many leading significant digits are kept as an integer: 10^19 < 2^64.
 constexpr std::size_t elejejegyek = 19;
 
@@ -33,5 +35,7 @@ const char* TizedestOlvas(const char* p, const char* vege, Tizedes& d);
 // a value below the smallest float gives 0 or a subnormal. False, x unset, beyond the float
 // range. Takes a time that does not depend on d, but for d's own digits.
 bool Lebegopontos(const Tizedes& d, float& x);
+
+} // namespace szamok
 
 #endif

@@ -22,10 +22,13 @@
 #include <utility>
 #include <vector>
 
+// The tests of a layer stand in its namespace.
+namespace ellenor {
+
 // Findings are shown by their messages when a test fails.
 void PrintTo(const Eszrevetel& e, std::ostream* os)
 {
-    *os << e.sor << ":" << e.oszlop << ": " << Uzenet(e, Nyelv::angol);
+    *os << e.sor << ":" << e.oszlop << ": " << Uzenet(e, kozos::Nyelv::angol);
 }
 
 namespace {
@@ -190,8 +193,8 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
         EXPECT_EQ(PlacesOf(findings), c.places)
             << c.what << ": " << testing::PrintToString(findings);
         if (!findings.empty()) {
-            EXPECT_NE(Uzenet(findings[0], Nyelv::angol).find(c.words), std::string::npos)
-                << c.what << ": " << Uzenet(findings[0], Nyelv::angol);
+            EXPECT_NE(Uzenet(findings[0], kozos::Nyelv::angol).find(c.words), std::string::npos)
+                << c.what << ": " << Uzenet(findings[0], kozos::Nyelv::angol);
         }
     }
 }
@@ -200,11 +203,11 @@ TEST(Ellenoriz, TellsWhyTheMarksAfterANameEndEarly)
 {
     const std::vector<Eszrevetel> findings = FindingsOf("8 9 10\n\303\211va 8 9 10,5\n");
     ASSERT_EQ(findings.size(), 2u);
-    EXPECT_EQ(Uzenet(findings[1], Nyelv::angol),
+    EXPECT_EQ(Uzenet(findings[1], kozos::Nyelv::angol),
               "line 2 (competitor 1): even without the name, the scorer would read only 8 9 10 and "
               "leave \",5\" unread: a decimal comma? Write a decimal point (10.5, not 10,5); --fix "
               "mends it");
-    EXPECT_EQ(Uzenet(findings[1], Nyelv::magyar),
+    EXPECT_EQ(Uzenet(findings[1], kozos::Nyelv::magyar),
               "2. sor (az 1-es sorszámú versenyző): a program a név nélkül is csak ezt olvasná "
               "be: 8 9 10, a sor többi részét („,5”) nem: tizedesvessző? Tizedespontot írjon "
               "(10,5 helyett 10.5); a --fix kijavítja");
@@ -235,7 +238,7 @@ TEST(Uzenet, ShowsOnlyTheStartOfWhatALongLineHolds)
     };
     for (const std::string& bytes : files) {
         for (const Eszrevetel& e : FindingsOf(bytes)) {
-            for (Nyelv nyelv : {Nyelv::angol, Nyelv::magyar}) {
+            for (kozos::Nyelv nyelv : {kozos::Nyelv::angol, kozos::Nyelv::magyar}) {
                 const std::string message = Uzenet(e, nyelv);
                 EXPECT_LT(message.size(), 320u) << message.substr(0, 400);
                 EXPECT_EQ(message.find("\303."), std::string::npos) << "a letter cut in two";
@@ -335,10 +338,10 @@ TEST(Ellenoriz, FindsRowsThatRepeatOthersWhereChanceHardlyExplainsIt)
     }
     const std::vector<Eszrevetel> average = FindingsOf(columns + "8.30 8.47 8.47\n");
     ASSERT_EQ(average.size(), 1u);
-    EXPECT_EQ(Uzenet(average[0], Nyelv::angol),
+    EXPECT_EQ(Uzenet(average[0], kozos::Nyelv::angol),
               "line 4 (competitor 3): every mark is the mean of its column in the lines above: a "
               "spreadsheet's AVERAGE row? The scorer counts it as a competitor: delete it");
-    EXPECT_EQ(Uzenet(FindingsOf(tenths)[0], Nyelv::magyar),
+    EXPECT_EQ(Uzenet(FindingsOf(tenths)[0], kozos::Nyelv::magyar),
               "4. sor (a 3-as sorszámú versenyző): ugyanazok a bírói pontok, mint az előző sorban "
               "(7.5 7.9 8.1 7.7 7.8): kétszer beillesztett sor? Akkor minden további sorszám "
               "eggyel nagyobb: törölje a másolatot");
@@ -395,7 +398,7 @@ TEST(Ellenoriz, FindsNothingInGeneratedContestsOfRealShape)
         const int top = halves ? (d.Below(2) == 0 ? 40 : 20) : 100; // in grid units: 20, 10, 10
         const std::string file = Contest(d, judges, competitors, halves ? 5 : 1, top);
         for (const Eszrevetel& e : FindingsOf(file)) {
-            EXPECT_TRUE(e.megjegyzes) << Uzenet(e, Nyelv::angol) << "\nin:\n" << file;
+            EXPECT_TRUE(e.megjegyzes) << Uzenet(e, kozos::Nyelv::angol) << "\nin:\n" << file;
         }
         files++;
     }
@@ -505,18 +508,18 @@ TEST(Ellenoriz, TakesBoundsFromMinAndMax)
     const std::vector<Eszrevetel> findings = FindingsOf("8 9 11\n-1 9 9\n8 9 10\n", h);
     EXPECT_EQ(PlacesOf(findings), (std::vector<Hely>{{1, 5, Fajta::tartomanyon_kivul},
                                                      {2, 1, Fajta::tartomanyon_kivul}}));
-    EXPECT_EQ(Uzenet(findings[0], Nyelv::angol),
+    EXPECT_EQ(Uzenet(findings[0], kozos::Nyelv::angol),
               "line 1 (competitor 0): the mark 11 lies outside 0 to 10: a typing error, such as "
               "98 for 9.8?");
-    EXPECT_EQ(Uzenet(findings[0], Nyelv::magyar),
+    EXPECT_EQ(Uzenet(findings[0], kozos::Nyelv::magyar),
               "1. sor (a 0-s sorszámú versenyző): a 11 bírói pont kívül esik a 0–10 "
               "tartományon: elírás, például 9.8 helyett 98?");
     // One bound alone is named as the option that gives it.
     h.van_also = false;
-    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], Nyelv::angol),
+    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], kozos::Nyelv::angol),
               "line 1 (competitor 0): the mark 11 lies above 10, the bound that --max gives: a "
               "typing error, such as 98 for 9.8?");
-    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], Nyelv::magyar),
+    EXPECT_EQ(Uzenet(FindingsOf("8 9 11\n", h)[0], kozos::Nyelv::magyar),
               "1. sor (a 0-s sorszámú versenyző): a 11 bírói pont nagyobb a --max kapcsolóval "
               "megadott 10 határnál: elírás, például 9.8 helyett 98?");
 }
@@ -536,8 +539,8 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
         ""};
     for (const std::string& bytes : files) {
         for (const Eszrevetel& e : FindingsOf(bytes)) {
-            const std::string english = Uzenet(e, Nyelv::angol);
-            const std::string hungarian = Uzenet(e, Nyelv::magyar);
+            const std::string english = Uzenet(e, kozos::Nyelv::angol);
+            const std::string hungarian = Uzenet(e, kozos::Nyelv::magyar);
             EXPECT_EQ(english.find('{'), std::string::npos) << english;
             EXPECT_EQ(hungarian.find('{'), std::string::npos) << hungarian;
             for (char c : english) {
@@ -546,7 +549,7 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
             for (const std::string& message : {english, hungarian}) {
                 EXPECT_TRUE(std::none_of(message.begin(), message.end(),
                                          [](char c) { return c >= 0 && c < 0x20 && c != '\t'; }))
-                    << "a control character reaches the terminal: " << Lathato(message);
+                    << "a control character reaches the terminal: " << kozos::Lathato(message);
             }
             if (e.versenyzo >= 0) {
                 const std::string line = std::to_string(e.sor);
@@ -565,9 +568,12 @@ TEST(Uzenet, SaysEveryFindingInBothLanguages)
     h.felso_szoveg = "4";
     const std::vector<Eszrevetel> findings = FindingsOf("5 1 1000 10\n", h);
     ASSERT_EQ(findings.size(), 3u);
-    EXPECT_NE(Uzenet(findings[0], Nyelv::magyar).find(" az 5 bírói pont"), std::string::npos);
-    EXPECT_NE(Uzenet(findings[1], Nyelv::magyar).find(" az 1000 bírói pont"), std::string::npos);
-    EXPECT_NE(Uzenet(findings[2], Nyelv::magyar).find(" a 10 bírói pont"), std::string::npos);
+    EXPECT_NE(Uzenet(findings[0], kozos::Nyelv::magyar).find(" az 5 bírói pont"),
+              std::string::npos);
+    EXPECT_NE(Uzenet(findings[1], kozos::Nyelv::magyar).find(" az 1000 bírói pont"),
+              std::string::npos);
+    EXPECT_NE(Uzenet(findings[2], kozos::Nyelv::magyar).find(" a 10 bírói pont"),
+              std::string::npos);
 }
 
 TEST(Uzenet, LeadsWithTheLineAndTheCompetitorAsEachLanguageReadsThem)
@@ -585,15 +591,15 @@ TEST(Uzenet, LeadsWithTheLineAndTheCompetitorAsEachLanguageReadsThem)
         const Eszrevetel e =
             Uj(static_cast<std::size_t>(number) + 1, 0, Fajta::kevespont, number, {"2"});
         const std::string line = std::to_string(number + 1);
-        EXPECT_EQ(Uzenet(e, Nyelv::magyar)
+        EXPECT_EQ(Uzenet(e, kozos::Nyelv::magyar)
                       .rfind(line + ". sor (" + words +
                                  " sorszámú versenyző): "
                                  "csak 2 bírói",
                              0),
                   0u)
-            << Uzenet(e, Nyelv::magyar);
+            << Uzenet(e, kozos::Nyelv::magyar);
         EXPECT_EQ(
-            Uzenet(e, Nyelv::angol)
+            Uzenet(e, kozos::Nyelv::angol)
                 .rfind("line " + line + " (competitor " + std::to_string(number) + "): only 2 mark",
                        0),
             0u);
@@ -613,12 +619,12 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
         std::vector<Javitas> mendings;
         const std::vector<Eszrevetel> left = FindingsOf(Javitott(bytes, Hatarok{}, mendings));
         for (const Eszrevetel& e : FindingsOf(bytes)) {
-            const bool promised = Uzenet(e, Nyelv::angol).find("--fix") != std::string::npos;
-            EXPECT_EQ(promised, e.javithato) << Uzenet(e, Nyelv::angol);
+            const bool promised = Uzenet(e, kozos::Nyelv::angol).find("--fix") != std::string::npos;
+            EXPECT_EQ(promised, e.javithato) << Uzenet(e, kozos::Nyelv::angol);
             const bool stays = std::any_of(left.begin(), left.end(), [&](const Eszrevetel& l) {
                 return l.sor == e.sor && l.fajta == e.fajta;
             });
-            EXPECT_NE(stays, e.javithato) << Uzenet(e, Nyelv::angol);
+            EXPECT_NE(stays, e.javithato) << Uzenet(e, kozos::Nyelv::angol);
         }
     }
 }
@@ -717,7 +723,7 @@ TEST(Javitott, TellsThousandsSeparatorsFromDecimalCommasByTheFilesMarks)
         const std::vector<Eszrevetel> findings = FindingsOf(c.bytes, h);
         ASSERT_FALSE(findings.empty()) << c.what;
         EXPECT_EQ(findings[0].megallas, c.reason)
-            << c.what << ": " << Uzenet(findings[0], Nyelv::angol);
+            << c.what << ": " << Uzenet(findings[0], kozos::Nyelv::angol);
         std::vector<Javitas> mendings;
         const std::string mended = Javitott(c.bytes, h, mendings);
         EXPECT_EQ(mended, c.mended) << c.what;
@@ -731,7 +737,7 @@ TEST(Javitott, TellsThousandsSeparatorsFromDecimalCommasByTheFilesMarks)
         FindingsOf(Javitott("8,5 9 1,180\n9 9 9\n", Hatarok{}, mendings));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].megallas, Megallas::ketes_vesszo);
-    EXPECT_NE(Uzenet(left[0], Nyelv::angol)
+    EXPECT_NE(Uzenet(left[0], kozos::Nyelv::angol)
                   .find("a decimal comma (1.180) or a thousands "
                         "separator (1180)? The file does not tell"),
               std::string::npos);
@@ -756,21 +762,21 @@ TEST(NyelvKornyezetbol, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSet)
         const char* lc_all;
         const char* lc_messages;
         const char* lang;
-        Nyelv nyelv;
+        kozos::Nyelv nyelv;
     };
     const LanguageCase cases[] = {
-        {"hu_HU.UTF-8", "", "", Nyelv::magyar},
-        {"", "hu_HU.UTF-8", "en_US.UTF-8", Nyelv::magyar},
-        {"", "", "hu", Nyelv::magyar},
-        {"C", "", "hu_HU.UTF-8", Nyelv::angol}, // the C locale asks for plain English
-        {"", "en_GB.UTF-8", "hu_HU.UTF-8", Nyelv::angol},
-        {"de_DE.UTF-8", "", "", Nyelv::angol},
+        {"hu_HU.UTF-8", "", "", kozos::Nyelv::magyar},
+        {"", "hu_HU.UTF-8", "en_US.UTF-8", kozos::Nyelv::magyar},
+        {"", "", "hu", kozos::Nyelv::magyar},
+        {"C", "", "hu_HU.UTF-8", kozos::Nyelv::angol}, // the C locale asks for plain English
+        {"", "en_GB.UTF-8", "hu_HU.UTF-8", kozos::Nyelv::angol},
+        {"de_DE.UTF-8", "", "", kozos::Nyelv::angol},
     };
     for (const LanguageCase& c : cases) {
         SetVariable("LC_ALL", c.lc_all);
         SetVariable("LC_MESSAGES", c.lc_messages);
         SetVariable("LANG", c.lang);
-        EXPECT_EQ(NyelvKornyezetbol(), c.nyelv)
+        EXPECT_EQ(kozos::NyelvKornyezetbol(), c.nyelv)
             << c.lc_all << "|" << c.lc_messages << "|" << c.lang;
     }
     SetVariable("LC_ALL", "");
@@ -786,7 +792,7 @@ std::string Contents(const std::string& path)
     std::string bytes = "missing";
     if (f) {
         bytes.clear();
-        Bajtok(f.get(), bytes);
+        kozos::Bajtok(f.get(), bytes);
     }
     return bytes;
 }
@@ -795,15 +801,17 @@ TEST(EgeszbenIr, WritesTheWholeFileOrLeavesItAsItWas)
 {
     const TempDir dir;
     const std::string out = dir.Write("fixed.txt", "old\n");
-    EXPECT_EQ(EgeszbenIr(out, "7 8 9\n"), Kiiras::rendben);
+    EXPECT_EQ(kozos::EgeszbenIr(out, "7 8 9\n"), kozos::Kiiras::rendben);
     EXPECT_EQ(Contents(out), "7 8 9\n");
     EXPECT_EQ(Contents(out + ".pontozas-tmp"), "missing") << "the temporary file is left";
     // A folder is no file to write (nem_fajl where std::filesystem tells it, as a device; WASI
     // has none); a file in a missing folder cannot be written.
-    EXPECT_NE(EgeszbenIr(dir.path(), "7 8 9\n"), Kiiras::rendben);
+    EXPECT_NE(kozos::EgeszbenIr(dir.path(), "7 8 9\n"), kozos::Kiiras::rendben);
     const std::string nowhere = dir.path() + "/missing/fixed.txt";
-    EXPECT_EQ(EgeszbenIr(nowhere, "7 8 9\n"), Kiiras::hiba);
+    EXPECT_EQ(kozos::EgeszbenIr(nowhere, "7 8 9\n"), kozos::Kiiras::hiba);
     EXPECT_EQ(Contents(nowhere), "missing");
 }
 
 } // namespace
+
+} // namespace ellenor

@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+// The tests of a layer stand in its namespace.
+namespace eredmeny {
+
 namespace {
 
 // The rows in the sheet's order, each with its place.
@@ -208,9 +211,9 @@ TEST(Lathato, EscapesWhatWouldActOnATerminal)
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                     // a surrogate
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Lathato(c.text), c.shown);
+        EXPECT_EQ(kozos::Lathato(c.text), c.shown);
     }
-    EXPECT_EQ(Lathato("8\t9\x1B", true), "8\t9\\x1B") << "tabs kept between marks";
+    EXPECT_EQ(kozos::Lathato("8\t9\x1B", true), "8\t9\\x1B") << "tabs kept between marks";
 }
 
 TEST(Szelesseg, CountsTheColumnsATerminalGives)
@@ -233,12 +236,12 @@ TEST(Szelesseg, CountsTheColumnsATerminalGives)
          2}, // zero-width space
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Szelesseg(c.text), c.columns) << c.text;
+        EXPECT_EQ(kozos::Szelesseg(c.text), c.columns) << c.text;
     }
 }
 
-std::string Sheet(const Ponttabla& t, const std::vector<std::string>& names, bool csv, Nyelv nyelv,
-                  const Szabaly& sz = {})
+std::string Sheet(const Ponttabla& t, const std::vector<std::string>& names, bool csv,
+                  kozos::Nyelv nyelv, const Szabaly& sz = {})
 {
     const std::vector<Helyezett> r = Rangsor(t, sz);
     const Lap lap{t, r, sz, names, nyelv};
@@ -254,7 +257,7 @@ std::string Sheet(const Ponttabla& t, const std::vector<std::string>& names, boo
 TEST(Szovegkent, ShowsTheDigitsThatTellScoresApartAndWhyARowHasNone)
 {
     const Ponttabla t = {{1, 2, 3}, {1, 2.0000002f, 3}, {4, 5, 6}, {9}};
-    EXPECT_EQ(Sheet(t, {}, false, Nyelv::angol),
+    EXPECT_EQ(Sheet(t, {}, false, kozos::Nyelv::angol),
               "Rule: the mean of the marks without the lowest and the highest; a tie shares its "
               "place\n"
               "Place  Line  No.      Score  Marks\n"
@@ -267,7 +270,7 @@ TEST(Szovegkent, ShowsTheDigitsThatTellScoresApartAndWhyARowHasNone)
 TEST(Szovegkent, AlignsNamesByTheirWidthAndEscapesThem)
 {
     const Ponttabla t = {{7, 8, 9}, {6, 7, 8}, {5, 6, 7}};
-    EXPECT_EQ(Sheet(t, {"漢字", "Éva", "x\x1B[8m"}, false, Nyelv::magyar),
+    EXPECT_EQ(Sheet(t, {"漢字", "Éva", "x\x1B[8m"}, false, kozos::Nyelv::magyar),
               "Szabály: a bírói pontok átlaga, a legalacsonyabb és a legmagasabb pont "
               "elhagyásával; holtverseny esetén a helyezés megosztott\n"
               "Helyezés  Sor  Sorszám  Név       Pontszám  Bírói pontok\n"
@@ -280,16 +283,18 @@ TEST(CsvKent, QuotesAndGuardsTextCellsInEachLocale)
 {
     const Ponttabla t = {{7.5f, 8, 9}, {6, 7, 8}, {-1}};
     const std::vector<std::string> names = {"=SUM(A1)", "Kiss; \"Anna\"", "-x"};
-    EXPECT_EQ(Sheet(t, names, true, Nyelv::magyar),
+    EXPECT_EQ(Sheet(t, names, true, kozos::Nyelv::magyar),
               "\xEF\xBB\xBF"
               "Helyezés;Sor;Sorszám;Név;Pontszám;Bírói pontok;Megjegyzés\n"
               "1;1;0;'=SUM(A1);8;[7,5] 8 [9];\n"
               "2;2;1;\"Kiss; \"\"Anna\"\"\";7;[6] 7 [8];\n"
               ";3;2;'-x;;'-1;nincs pontszám: 1 bírói pont, kevesebb, mint 3\n");
-    EXPECT_EQ(Sheet({{8.1f, 8.2f, 8.4f, 9}}, {"Éva, Anna"}, true, Nyelv::angol),
+    EXPECT_EQ(Sheet({{8.1f, 8.2f, 8.4f, 9}}, {"Éva, Anna"}, true, kozos::Nyelv::angol),
               "\xEF\xBB\xBF"
               "Place,Line,No.,Name,Score,Marks,Note\n"
               "1,1,0,\"Éva, Anna\",8.3,[8.1] 8.2 8.4 [9],\n");
 }
 
 } // namespace
+
+} // namespace eredmeny

@@ -15,6 +15,9 @@
 #endif
 #include <vector>
 
+// The tests of a layer stand in its namespace.
+namespace szamok {
+
 namespace {
 
 float FromBits(std::uint32_t b)
@@ -146,3 +149,5 @@ TEST(Legrovidebb, IsTheDecimalThatToCharsWritesForEveryFloat)
 #endif
 
 } // namespace
+
+} // namespace szamok
