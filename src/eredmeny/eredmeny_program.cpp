@@ -123,7 +123,7 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
     }
     nevek = eredmeny::Nevek(bajtok);
     if (nevek.size() != versenyzok) {
-        std::cerr << eredmeny::Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
+        std::cerr << program << ": " << eredmeny::Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
         return false;
     }
     std::size_t uresek = 0;
@@ -134,7 +134,7 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
         elso = uresek == 0 ? 0 : elso;
     }
     if (uresek > 0) {
-        std::cerr << eredmeny::UresNevek(nev, uresek, elso, nyelv);
+        std::cerr << program << ": " << eredmeny::UresNevek(nev, uresek, elso, nyelv);
     }
     return true;
 }
@@ -163,7 +163,7 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         eredmeny::Szovegkent(lap, std::cout);
     }
     if (rangsor.empty() || std::isnan(rangsor[0].pont)) {
-        std::cerr << eredmeny::NincsPontszam(p.fajl, p.szabaly, nyelv);
+        std::cerr << program << ": " << eredmeny::NincsPontszam(p.fajl, p.szabaly, nyelv);
         return nincs_pontszam;
     }
     return rendben;

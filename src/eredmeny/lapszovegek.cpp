@@ -87,12 +87,11 @@ std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t 
                         kozos::Nyelv nyelv)
 {
     if (nyelv == kozos::Nyelv::magyar) {
-        return "pontozas-eredmeny: " + fajl + ": " + std::to_string(nevek) + " név, de " +
-               std::to_string(versenyzok) +
+        return fajl + ": " + std::to_string(nevek) + " név, de " + std::to_string(versenyzok) +
                " versenyző: a névsor N. sora a pontfájl N. sorának versenyzőjét nevezi meg, így "
                "a névsornak soronként egy nevet kell tartalmaznia, minden versenyzőnek egyet\n";
     }
-    return "pontozas-eredmeny: " + fajl + ": " + Db(nevek, "name", "names") + " for " +
+    return fajl + ": " + Db(nevek, "name", "names") + " for " +
            Db(versenyzok, "competitor", "competitors") +
            ": line N of the names file names the competitor on line N of the mark file, so it "
            "needs one name per line, one for each competitor\n";
@@ -102,11 +101,11 @@ std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
 {
     const std::string sor = std::to_string(elso);
     if (nyelv == kozos::Nyelv::magyar) {
-        return "pontozas-eredmeny: " + fajl + ":" + sor + ": üres sor" +
+        return fajl + ":" + sor + ": üres sor" +
                (db > 1 ? " (és még " + std::to_string(db - 1) + ")" : "") +
                ": ezek a versenyzők név nélkül szerepelnek\n";
     }
-    return "pontozas-eredmeny: " + fajl + ":" + sor + ": an empty line" +
+    return fajl + ":" + sor + ": an empty line" +
            (db > 1 ? " (and " + std::to_string(db - 1) + " more)" : "") +
            ": those competitors have no name\n";
 }
@@ -115,12 +114,10 @@ std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nye
 {
     const std::string kell = std::to_string(Legkevesebb(sz));
     if (nyelv == kozos::Nyelv::magyar) {
-        return "pontozas-eredmeny: " + fajl +
-               ": egyetlen versenyzőnek sincs pontszáma (ehhez legalább " + kell +
+        return fajl + ": egyetlen versenyzőnek sincs pontszáma (ehhez legalább " + kell +
                " bírói pont kell)\n";
     }
-    return "pontozas-eredmeny: " + fajl + ": no competitor has a score (a score needs " + kell +
-           " marks or more)\n";
+    return fajl + ": no competitor has a score (a score needs " + kell + " marks or more)\n";
 }
 
 const char* EredmenySugo(kozos::Nyelv nyelv)

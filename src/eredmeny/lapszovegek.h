@@ -22,9 +22,9 @@ std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
 // Why a competitor of db marks has no score under sz.
 std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 
-// The program's messages on standard error, each with its line feed: a names file of another
-// number of names than the mark file has competitors; the empty lines of a names file, of which
-// elso is the first; a mark file without any score.
+// The program's messages on standard error, after its name and ": ", each with its line feed: a
+// names file of another number of names than the mark file has competitors; the empty lines of a
+// names file, of which elso is the first; a mark file without any score.
 std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t versenyzok,
                         kozos::Nyelv nyelv);
 std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
