@@ -193,31 +193,28 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
 int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
 {
     Parancs p;
-    const int allapot = Argumentumok(argc, argv, p, nyelv);
+    int allapot = Argumentumok(argc, argv, p, nyelv);
     if (allapot != rendben) {
         return allapot;
     }
-    int eredmeny = rendben;
     std::string bajtok;
     if (p.sugo) {
         std::cout << ellenor::EllenorSugo(nyelv);
     } else if (p.valtozat) {
         std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else if (!p.javitott.empty()) {
-        eredmeny = Javit(p, nyelv);
+        allapot = Javit(p, nyelv);
     } else {
-        eredmeny = kozos::Beolvas(program, p.fajl, bajtok, nyelv)
-                       ? Ellenorzes(p.fajl, bajtok, p, nyelv)
-                       : hiba;
+        allapot = kozos::Beolvas(program, p.fajl, bajtok, nyelv)
+                      ? Ellenorzes(p.fajl, bajtok, p, nyelv)
+                      : hiba;
     }
-    return eredmeny;
+    return allapot;
 }
 
 } // namespace
 
 int PontozasEllenor(int argc, char** argv)
 {
-    return kozos::Keretben(
-        Futtatas, [](kozos::Nyelv nyelv) { return kozos::ProgramKudarca(program, nyelv); }, argc,
-        argv);
+    return kozos::ProgramKeretben(program, Futtatas, argc, argv);
 }

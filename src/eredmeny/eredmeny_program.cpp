@@ -173,25 +173,23 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
 {
     Parancs p;
-    int eredmeny = Argumentumok(argc, argv, p, nyelv);
-    if (eredmeny != rendben) {
-        return eredmeny;
+    int allapot = Argumentumok(argc, argv, p, nyelv);
+    if (allapot != rendben) {
+        return allapot;
     }
     if (p.sugo) {
         std::cout << eredmeny::EredmenySugo(nyelv);
     } else if (p.valtozat) {
         std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
     } else {
-        eredmeny = Eredmeny(p, nyelv);
+        allapot = Eredmeny(p, nyelv);
     }
-    return eredmeny;
+    return allapot;
 }
 
 } // namespace
 
 int PontozasEredmeny(int argc, char** argv)
 {
-    return kozos::Keretben(
-        Futtatas, [](kozos::Nyelv nyelv) { return kozos::ProgramKudarca(program, nyelv); }, argc,
-        argv);
+    return kozos::ProgramKeretben(program, Futtatas, argc, argv);
 }

@@ -7,11 +7,12 @@
 
 namespace kozos {
 
-int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
+namespace {
+
+// Runs munka in the language nyelv, ending as kudarc says when the run cannot end well. kudarc is
+// made before the work, as no memory may be left for its messages later.
+int Futtat(Munka munka, const Kudarc& kudarc, Nyelv nyelv, int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    const Nyelv nyelv = NyelvKornyezetbol();
-    const Kudarc kudarc = kudarca(nyelv); // made first, as no memory may be left for it later
     int allapot = kudarc.allapot;
 #if defined(__cpp_exceptions)
     try {
@@ -31,10 +32,22 @@ int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
     return allapot;
 }
 
-Kudarc ProgramKudarca(std::string_view program, Nyelv nyelv)
+} // namespace
+
+int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv)
 {
-    return {kudarc_allapot, Fajlhibaja(program, Fajlhiba::memoria, "", nyelv),
-            Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv)};
+    std::ios::sync_with_stdio(false);
+    const Nyelv nyelv = NyelvKornyezetbol();
+    return Futtat(munka, kudarca(nyelv), nyelv, argc, argv);
+}
+
+int ProgramKeretben(std::string_view program, Munka munka, int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const Nyelv nyelv = NyelvKornyezetbol();
+    const Kudarc kudarc{kudarc_allapot, Fajlhibaja(program, Fajlhiba::memoria, "", nyelv),
+                        Fajlhibaja(program, Fajlhiba::kimenet, "", nyelv)};
+    return Futtat(munka, kudarc, nyelv, argc, argv);
 }
 
 } // namespace kozos

@@ -30,9 +30,9 @@ struct Kudarc {
 // message of kudarca(nyelv) on standard error and its status.
 int Keretben(Munka munka, Kudarc (*kudarca)(Nyelv nyelv), int argc, char** argv);
 
-// The failure of the checker and the results sheet, named program: exit status 2, and the
-// message of Fajlhibaja.
-Kudarc ProgramKudarca(std::string_view program, Nyelv nyelv);
+// Runs munka as Keretben does, with the failure of the checker and the results sheet named
+// program: kudarc_allapot, and the messages of Fajlhibaja.
+int ProgramKeretben(std::string_view program, Munka munka, int argc, char** argv);
 
 } // namespace kozos
 
