@@ -150,6 +150,14 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
         return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--fix", p.fajl},
                                    nyelv);
     }
+    // OUT is looked at before anything is opened: a FIFO there would block its opening.
+    const kozos::Cel cel = kozos::Celja(p.javitott);
+    if (cel == kozos::Cel::mappa || cel == kozos::Cel::mas) {
+        const kozos::Fajlhiba h =
+            cel == kozos::Cel::mappa ? kozos::Fajlhiba::mappa : kozos::Fajlhiba::nem_fajl;
+        std::cerr << kozos::Fajlhibaja(program, h, p.javitott, nyelv);
+        return hiba;
+    }
     std::string bajtok;
     if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
         return hiba;
@@ -163,11 +171,12 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
                              : semmi);
         return Ellenorzes(p.fajl, bajtok, p, nyelv);
     }
-    const bool volt = static_cast<bool>(kozos::Megnyit(p.javitott));
+    const bool volt = cel == kozos::Cel::fajl;
     const kozos::Kiiras kiiras = kozos::EgeszbenIr(p.javitott, ki);
     if (kiiras != kozos::Kiiras::rendben) {
-        const kozos::Fajlhiba h =
-            kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl : kozos::Fajlhiba::iras;
+        const kozos::Fajlhiba h = kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl
+                                  : volt                            ? kozos::Fajlhiba::iras
+                                                                    : kozos::Fajlhiba::uj_iras;
         std::cerr << kozos::Fajlhibaja(program, h, p.javitott, nyelv);
         return hiba;
     }

@@ -67,6 +67,14 @@ std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::strin
         s += magyar ? "nem írható: " + nev + "; a fájl változatlan maradt"
                     : "cannot write " + nev + "; it is left as it was";
         break;
+    case Fajlhiba::uj_iras:
+        s += magyar ? "nem írható: " + nev + "; nem jött létre"
+                    : "cannot write " + nev + "; it was not written";
+        break;
+    case Fajlhiba::mappa:
+        s += magyar ? "nem írható: " + nev + ": ez mappa, nem fájl"
+                    : "cannot write " + nev + ": it is a folder, not a regular file";
+        break;
     case Fajlhiba::nem_fajl:
         s += magyar ? "nem írható: " + nev + ": nem közönséges fájl (hanem például eszköz)"
                     : "cannot write " + nev + ": it is no regular file (a device, say)";

@@ -23,9 +23,10 @@ Fajl Megnyit(const std::string& nev);
 // Reads once, so that a pipe serves as well as a file.
 bool Bajtok(std::FILE* f, std::string& bajtok);
 
-// What cannot be done with a file: read it, write it (and it is left as it was), write it as it
-// is no regular file, write standard output, or find memory.
-enum class Fajlhiba { olvasas, iras, nem_fajl, kimenet, memoria };
+// What cannot be done with a file: read it, write it (and it is left as it was), write a new one
+// (and none is made), write it as it is a folder, or another kind of file than a regular one,
+// write standard output, or find memory.
+enum class Fajlhiba { olvasas, iras, uj_iras, mappa, nem_fajl, kimenet, memoria };
 
 // The message of the program's failure about the file nev (none for kimenet and memoria), with
 // its line feed.

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#if !defined(__wasi__)
+#include <filesystem>
+#endif
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -811,6 +814,27 @@ TEST(EgeszbenIr, WritesTheWholeFileOrLeavesItAsItWas)
     EXPECT_EQ(kozos::EgeszbenIr(nowhere, "7 8 9\n"), kozos::Kiiras::hiba);
     EXPECT_EQ(Contents(nowhere), "missing");
 }
+
+#if !defined(_WIN32) && !defined(__wasi__)
+TEST(EgeszbenIr, KeepsTheModeOfTheFileItReplacesAndWritesThroughASymbolicLink)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    const std::string out = dir.Write("fixed.txt", "old\n");
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string link = dir.path() + "/link.txt";
+    fs::create_symlink("fixed.txt", link);
+    EXPECT_EQ(kozos::EgeszbenIr(link, "7 8 9\n"), kozos::Kiiras::rendben);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link is replaced by a file";
+    EXPECT_EQ(Contents(out), "7 8 9\n");
+    EXPECT_EQ(fs::status(out).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(kozos::Celja(link), kozos::Cel::fajl);
+    EXPECT_EQ(kozos::Celja(dir.path()), kozos::Cel::mappa);
+    EXPECT_EQ(kozos::Celja("/dev/null"), kozos::Cel::mas);
+    EXPECT_EQ(kozos::Celja(dir.path() + "/none.txt"), kozos::Cel::nincs);
+}
+#endif
 
 } // namespace
 
