@@ -4,6 +4,7 @@
 #include "ellenor/json.h"
 #include "ellenor/szovegek.h"
 #include "kozos/fajl.h"
+#include "kozos/kepernyo.h"
 #include "kozos/keret.h"
 #include "kozos/kiiras.h"
 #include "kozos/parancssor.h"
@@ -89,7 +90,7 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 
 std::string Hely(const std::string& fajl, const ellenor::Eszrevetel& e)
 {
-    return fajl + ":" + std::to_string(e.sor) + ":" +
+    return kozos::Lathato(fajl) + ":" + std::to_string(e.sor) + ":" +
            (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
 }
 
@@ -112,7 +113,8 @@ int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p
         megjegyzesek += e.megjegyzes ? 1 : 0;
     }
     const std::size_t szam = lista.size() - megjegyzesek;
-    const std::string osszegzes = ellenor::Osszegzes(nev, versenyzok, szam, megjegyzesek, nyelv);
+    const std::string osszegzes =
+        ellenor::Osszegzes(kozos::Lathato(nev), versenyzok, szam, megjegyzesek, nyelv);
     if (p.json) {
         std::cout << ellenor::JsonOsszegzes(nev, versenyzok, szam, megjegyzesek, osszegzes);
     } else {
@@ -166,7 +168,8 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     const std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
     if (javitasok.empty()) {
         // Nothing to write: the file's own findings.
-        const std::string semmi = ellenor::Semmi(p.fajl, p.javitott, nyelv);
+        const std::string semmi =
+            ellenor::Semmi(kozos::Lathato(p.fajl), kozos::Lathato(p.javitott), nyelv);
         std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi))
                              : semmi);
         return Ellenorzes(p.fajl, bajtok, p, nyelv);
@@ -187,11 +190,12 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
         if (p.json) {
             std::cout << ellenor::JsonJavitas(p.fajl, j, nyelv);
         } else {
-            std::cout << p.fajl << ":" << j.sor << ": " << ellenor::Javitva(nyelv)
+            std::cout << kozos::Lathato(p.fajl) << ":" << j.sor << ": " << ellenor::Javitva(nyelv)
                       << ellenor::Leiras(j, nyelv) << '\n';
         }
     }
-    const std::string megirva = ellenor::Megirva(p.fajl, javitasok.size(), p.javitott, volt, nyelv);
+    const std::string megirva = ellenor::Megirva(kozos::Lathato(p.fajl), javitasok.size(),
+                                                 kozos::Lathato(p.javitott), volt, nyelv);
     std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt,
                                                Sor(megirva))
                          : megirva);

@@ -4,6 +4,7 @@
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/nevek.h"
 #include "kozos/fajl.h"
+#include "kozos/kepernyo.h"
 #include "kozos/keret.h"
 #include "kozos/parancssor.h"
 #include "pontozas/inputoutput.h"
@@ -123,7 +124,8 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
     }
     nevek = eredmeny::Nevek(bajtok);
     if (nevek.size() != versenyzok) {
-        std::cerr << program << ": " << eredmeny::Nevszamhiba(nev, nevek.size(), versenyzok, nyelv);
+        std::cerr << program << ": "
+                  << eredmeny::Nevszamhiba(kozos::Lathato(nev), nevek.size(), versenyzok, nyelv);
         return false;
     }
     std::size_t uresek = 0;
@@ -134,7 +136,8 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
         elso = uresek == 0 ? 0 : elso;
     }
     if (uresek > 0) {
-        std::cerr << program << ": " << eredmeny::UresNevek(nev, uresek, elso, nyelv);
+        std::cerr << program << ": "
+                  << eredmeny::UresNevek(kozos::Lathato(nev), uresek, elso, nyelv);
     }
     return true;
 }
@@ -163,7 +166,8 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         eredmeny::Szovegkent(lap, std::cout);
     }
     if (rangsor.empty() || std::isnan(rangsor[0].pont)) {
-        std::cerr << program << ": " << eredmeny::NincsPontszam(p.fajl, p.szabaly, nyelv);
+        std::cerr << program << ": "
+                  << eredmeny::NincsPontszam(kozos::Lathato(p.fajl), p.szabaly, nyelv);
         return nincs_pontszam;
     }
     return rendben;

@@ -1,5 +1,7 @@
 #include "kozos/fajl.h"
 
+#include "kozos/kepernyo.h"
+
 #include <iostream>
 #include <vector>
 
@@ -27,10 +29,12 @@ std::string Mellette(const std::string& nev)
 }
 
 // The line that names masik, beside the file nev that cannot be opened, with its line feed.
-std::string MellettiUzenet(std::string_view program, const std::string& nev,
-                           const std::string& masik, Nyelv nyelv)
+std::string MellettiUzenet(std::string_view program, const std::string& fajl,
+                           const std::string& mellette, Nyelv nyelv)
 {
     const std::string p(program);
+    const std::string nev = Lathato(fajl);
+    const std::string masik = Lathato(mellette);
     if (nyelv == Nyelv::magyar) {
         return p + ": mellette van egy " + masik + " nevű fájl: ha az a pontfájl, nevezze át " +
                nev + " névre (a Windows elrejti a fájlnév végét, például a .txt-t)\n";
@@ -55,9 +59,11 @@ bool Bajtok(std::FILE* f, std::string& bajtok)
     return !std::ferror(f);
 }
 
-std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev, Nyelv nyelv)
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& fajl,
+                       Nyelv nyelv)
 {
     const bool magyar = nyelv == Nyelv::magyar;
+    const std::string nev = Lathato(fajl); // a name may hold bytes that act on a terminal
     std::string s = std::string(program) + ": ";
     switch (hiba) {
     case Fajlhiba::olvasas:

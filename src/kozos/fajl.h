@@ -28,9 +28,10 @@ bool Bajtok(std::FILE* f, std::string& bajtok);
 // write standard output, or find memory.
 enum class Fajlhiba { olvasas, iras, uj_iras, mappa, nem_fajl, kimenet, memoria };
 
-// The message of the program's failure about the file nev (none for kimenet and memoria), with
-// its line feed.
-std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& nev,
+// The message of the program's failure about the file fajl (none for kimenet and memoria), with
+// its line feed. Here and in every message of the programs, a file's name is shown as Lathato
+// escapes it, so that no byte of it acts on the terminal.
+std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::string& fajl,
                        Nyelv nyelv);
 
 // The file nev opened as Megnyit opens it. When it cannot be: empty, after the program's message

@@ -1,5 +1,7 @@
 #include "kozos/parancssor.h"
 
+#include "kozos/kepernyo.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -15,8 +17,9 @@ bool Kozte(std::initializer_list<std::string_view> nevek, std::string_view nev)
 // The text of r, without the program's name.
 std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
 {
-    const std::string& k = r.kapcsolo;
-    const std::string& e = r.ertek;
+    // What the command line holds may act on a terminal: shown escaped.
+    const std::string k = Lathato(r.kapcsolo);
+    const std::string e = Lathato(r.ertek);
     switch (r.mi) {
     case Parancshiba::ertek_kell:
         return magyar ? "a(z) '" + k + "' kapcsolóhoz érték kell"
