@@ -82,6 +82,11 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
             (k.nev == "--json" ? p.json : k.nev == "--help" ? p.sugo : p.valtozat) = true;
         }
     }
+    const ellenor::Hatarok& h = p.hatarok;
+    if (h.van_also && h.van_felso && h.also > h.felso) {
+        return kozos::RosszParancs(
+            program, {kozos::Parancshiba::forditott, h.also_szoveg, h.felso_szoveg}, nyelv);
+    }
     if (!sor.fajlok.empty()) {
         p.fajl = sor.fajlok[0];
     }

@@ -123,6 +123,10 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
         return false;
     }
     nevek = eredmeny::Nevek(bajtok);
+    // An editor may leave one empty line after the last name.
+    if (nevek.size() == versenyzok + 1 && nevek.back().empty()) {
+        nevek.pop_back();
+    }
     if (nevek.size() != versenyzok) {
         std::cerr << program << ": "
                   << eredmeny::Nevszamhiba(kozos::Lathato(nev), nevek.size(), versenyzok, nyelv);

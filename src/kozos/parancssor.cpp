@@ -41,6 +41,9 @@ std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
         return magyar ? "ismeretlen kapcsoló: '" + k + "'" : "unknown option '" + k + "'";
     case Parancshiba::egy_fajl:
         return magyar ? "egyszerre csak egy fájl adható meg" : "only one file can be given";
+    case Parancshiba::forditott:
+        return magyar ? "a --min (" + k + ") nagyobb a --max értékénél (" + e + ")"
+                      : "--min " + k + " is above --max " + e;
     case Parancshiba::masik_fajl:
         return magyar ? "a " + k + " után a bemenettől eltérő fájlt kell megadni"
                       : k + " must name another file than " + e;

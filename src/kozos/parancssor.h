@@ -35,6 +35,7 @@ enum class Parancshiba {
     ismeretlen,     // an unknown option
     egy_fajl,       // more than one file
     masik_fajl,     // an output file that is the input
+    forditott,      // a lower bound, kapcsolo, above an upper one, ertek
 };
 
 struct Rossz {
