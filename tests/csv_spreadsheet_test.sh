@@ -50,7 +50,7 @@ fail=0
 # $1: the locale, $2: LibreOffice's CSV import options (separator, quote, UTF-8, first line,
 # column formats, language).
 import() {
-    (unset LANG LC_MESSAGES; LC_ALL=$1 "$sheet" --csv --names names.txt) >"$work/$1.csv" || {
+    (unset LANG LC_MESSAGES LANGUAGE; LC_ALL=$1 "$sheet" --csv --names names.txt) >"$work/$1.csv" || {
         echo "$1: the sheet failed"
         fail=1
         return

@@ -11,7 +11,7 @@ eredmeny=$3
 shift 3
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
-unset LC_ALL LC_MESSAGES LANG
+unset LC_ALL LC_MESSAGES LANG LANGUAGE
 
 # run OUT COMMAND...: runs COMMAND (the emulator, if any, a program and its arguments) on the
 # t2.txt in $work/run, into $work/OUT and $work/OUT.err, and $work/OUT.lf without carriage

@@ -11,7 +11,7 @@ ellenor=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-unset LC_ALL LC_MESSAGES LANG
+unset LC_ALL LC_MESSAGES LANG LANGUAGE
 failed=0
 checked=0
 

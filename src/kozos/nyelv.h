@@ -7,9 +7,10 @@ namespace kozos {
 
 enum class Nyelv { angol, magyar };
 
-// Hungarian when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty starts with
-// "hu", or, with none of them set, on Windows when the user's locale is Hungarian; English
-// otherwise.
+// The language of the environment, as GNU gettext finds it: the first of "hu" and "en" in the
+// list that LANGUAGE holds ("hu:en"), unless the locale is C or POSIX; else Hungarian when the
+// locale, the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, starts with "hu".
+// With none of them set, English (the C locale), but on Windows LANGUAGE, then the user's locale.
 Nyelv NyelvKornyezetbol();
 
 } // namespace kozos

@@ -21,8 +21,8 @@
 #   status      the expected exit status, as a decimal number and a line feed
 #   skip-on-windows  optional: why the case means nothing on Windows, where it is skipped
 #   skip-on-wasi     optional: why the case means nothing under WASI, where it is skipped
-#   env         optional: NAME=VALUE lines set for the program; LC_ALL, LC_MESSAGES and LANG
-#               are unset otherwise, so that messages are in English
+#   env         optional: NAME=VALUE lines set for the program; LC_ALL, LC_MESSAGES, LANG and
+#               LANGUAGE are unset otherwise, so that messages are in English
 #   memory-limit     optional: the program runs with its address space limited to that many
 #               KiB (ulimit -v); skipped under an emulator or the sanitizers, whose own
 #               reservations the limit would bound
@@ -88,7 +88,7 @@ fi
 mode='file'
 if [ -e "$case_dir/stdout-to" ]; then mode=$(cat "$case_dir/stdout-to"); fi
 
-unset LC_ALL LC_MESSAGES LANG
+unset LC_ALL LC_MESSAGES LANG LANGUAGE
 if [ -e "$case_dir/env" ]; then
     while IFS= read -r assignment; do export "${assignment?}"; done <"$case_dir/env"
 fi

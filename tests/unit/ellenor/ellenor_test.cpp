@@ -759,32 +759,48 @@ void SetVariable(const char* name, const char* value)
 #endif
 }
 
-TEST(NyelvKornyezetbol, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSet)
+TEST(NyelvKornyezetbol, TakesLanguageThenTheFirstOfLcAllLcMessagesAndLangThatIsSet)
 {
     struct LanguageCase {
         const char* lc_all;
         const char* lc_messages;
         const char* lang;
+        const char* language;
         kozos::Nyelv nyelv;
     };
     const LanguageCase cases[] = {
-        {"hu_HU.UTF-8", "", "", kozos::Nyelv::magyar},
-        {"", "hu_HU.UTF-8", "en_US.UTF-8", kozos::Nyelv::magyar},
-        {"", "", "hu", kozos::Nyelv::magyar},
-        {"C", "", "hu_HU.UTF-8", kozos::Nyelv::angol}, // the C locale asks for plain English
-        {"", "en_GB.UTF-8", "hu_HU.UTF-8", kozos::Nyelv::angol},
-        {"de_DE.UTF-8", "", "", kozos::Nyelv::angol},
+        {"hu_HU.UTF-8", "", "", "", kozos::Nyelv::magyar},
+        {"", "hu_HU.UTF-8", "en_US.UTF-8", "", kozos::Nyelv::magyar},
+        {"", "", "hu", "", kozos::Nyelv::magyar},
+        {"C", "", "hu_HU.UTF-8", "", kozos::Nyelv::angol}, // the C locale asks for plain English
+        {"", "en_GB.UTF-8", "hu_HU.UTF-8", "", kozos::Nyelv::angol},
+        {"de_DE.UTF-8", "", "", "", kozos::Nyelv::angol},
+        // LANGUAGE's list goes first, its first language the programs speak, as in gettext,
+        // whether or not its locale is installed; not in the C or POSIX locale.
+        {"", "", "en_US.UTF-8", "hu", kozos::Nyelv::magyar},
+        {"", "", "C.UTF-8", "de:hu_HU:en", kozos::Nyelv::magyar},
+        {"", "", "hu_HU.UTF-8", "en", kozos::Nyelv::angol},
+        {"", "", "de_DE.UTF-8", "fr:de", kozos::Nyelv::angol},
+        {"", "", "hu_HU.UTF-8", "fr", kozos::Nyelv::magyar},
+        {"POSIX", "", "", "hu", kozos::Nyelv::angol},
+        {"C", "", "", "hu", kozos::Nyelv::angol},
     };
     for (const LanguageCase& c : cases) {
         SetVariable("LC_ALL", c.lc_all);
         SetVariable("LC_MESSAGES", c.lc_messages);
         SetVariable("LANG", c.lang);
+        SetVariable("LANGUAGE", c.language);
         EXPECT_EQ(kozos::NyelvKornyezetbol(), c.nyelv)
-            << c.lc_all << "|" << c.lc_messages << "|" << c.lang;
+            << c.lc_all << "|" << c.lc_messages << "|" << c.lang << "|" << c.language;
     }
+#if !defined(_WIN32)
     SetVariable("LC_ALL", "");
-    SetVariable("LC_MESSAGES", "");
-    SetVariable("LANG", "");
+    SetVariable("LANGUAGE", "hu"); // no locale at all is the C locale
+    EXPECT_EQ(kozos::NyelvKornyezetbol(), kozos::Nyelv::angol);
+#endif
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        SetVariable(name, "");
+    }
 }
 
 // Reads the whole file path, or returns "missing" when it cannot be opened.
