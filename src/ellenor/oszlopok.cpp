@@ -17,7 +17,45 @@ namespace ellenor {
 
 namespace {
 
-// Start numbers: the first marks rise by one, on three lines or more. Returns whether they do.
+// How many lines show start numbers whose first marks lie among the others: fewer could rise by
+// one by chance (8 7 9, 9 8 9, 10 9 8).
+constexpr std::size_t rajtszam_sorok = 5;
+// How many lines show start numbers that stand apart from every other mark (101, 102, 103).
+constexpr std::size_t kulon_rajtszam_sorok = 3;
+static_assert(kulon_rajtszam_sorok < rajtszam_sorok);
+
+// Whether a decimal comma cuts the first mark of s short (8,5 read as 8): such a mark is no
+// start number.
+bool VesszoVagja(const Sor& s)
+{
+    const std::size_t vege = Helyek(s)[0].vege;
+    return vege + 1 < s.szoveg.size() && s.szoveg[vege] == ',' && Szamjegy(s.szoveg[vege + 1]);
+}
+
+// Whether the first marks of the lines pontozott all lie above, or all below, every other mark
+// of those lines.
+bool Kulonallnak(const Sortabla& t, const std::vector<std::size_t>& pontozott)
+{
+    float elso_min = t.Pont(t.sorok[pontozott[0]], 0);
+    float elso_max = elso_min;
+    bool van_tobbi = false;
+    float tobbi_min = 0;
+    float tobbi_max = 0;
+    for (std::size_t i : pontozott) {
+        const Sor& s = t.sorok[i];
+        elso_min = std::min(elso_min, t.Pont(s, 0));
+        elso_max = std::max(elso_max, t.Pont(s, 0));
+        for (std::size_t j = 1; j < s.db; j++) {
+            tobbi_min = van_tobbi ? std::min(tobbi_min, t.Pont(s, j)) : t.Pont(s, j);
+            tobbi_max = van_tobbi ? std::max(tobbi_max, t.Pont(s, j)) : t.Pont(s, j);
+            van_tobbi = true;
+        }
+    }
+    return van_tobbi && (elso_min > tobbi_max || elso_max < tobbi_min);
+}
+
+// Start numbers: the first marks are whole and rise by one, on enough lines to tell (see
+// rajtszam_sorok), none cut short by a decimal comma. Returns whether they are.
 bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::vector<std::size_t> pontozott; // the lines with marks
@@ -26,11 +64,15 @@ bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
             pontozott.push_back(i);
         }
     }
-    bool rajt = pontozott.size() >= 3;
+    bool rajt = pontozott.size() >= kulon_rajtszam_sorok;
     for (std::size_t k = 0; rajt && k < pontozott.size(); k++) {
         const std::int64_t d = szamok::Milliomodok(t.Pont(t.sorok[pontozott[k]], 0));
         rajt = d % 1000000 == 0 &&
                (k == 0 || d == szamok::Milliomodok(t.Pont(t.sorok[pontozott[k - 1]], 0)) + 1000000);
+    }
+    rajt = rajt && (pontozott.size() >= rajtszam_sorok || Kulonallnak(t, pontozott));
+    for (std::size_t k = 0; rajt && k < pontozott.size(); k++) {
+        rajt = !VesszoVagja(t.sorok[pontozott[k]]);
     }
     if (rajt) {
         const Sor& elso = t.sorok[pontozott[0]];

@@ -287,9 +287,22 @@ TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
         "16.5 17.0 16.0 17.5 16.5\n18.0 18.5 17.5 18.0 18.5\n15.5 16.0 16.5 16.0 15.5\n"
         "17.0 17.5 17.0 16.5 17.0\n",
         "8 8.5 8 7.5 8\n7.5 8 8 8.5 7.5\n8.5 8 8 8 7.5\n7 7.5 8 7.5 7\n10 10 10 10 10\n",
+        // Whole marks whose first ones rise by one on too few lines to be start numbers.
+        "8 7 9\n9 8 9\n10 9 8\n",
+        "7 8 9 8\n8 9 9 8\n9 8 7 9\n10 9 9 8\n",
     };
     for (const char* bytes : files) {
         EXPECT_EQ(FindingsOf(bytes), std::vector<Eszrevetel>{}) << bytes;
+    }
+}
+
+TEST(Ellenoriz, TakesNoMarksThatADecimalCommaCutShortForStartNumbers)
+{
+    const std::vector<Eszrevetel> found =
+        FindingsOf("8,5 9 7 8\n9,5 8 8 8\n10,5 9 9 9\n11,5 8 8 8\n12,5 9 9 9\n");
+    EXPECT_FALSE(found.empty());
+    for (const Eszrevetel& e : found) {
+        EXPECT_NE(e.fajta, Fajta::rajtszam) << Uzenet(e, kozos::Nyelv::angol);
     }
 }
 
