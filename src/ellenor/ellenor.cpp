@@ -268,6 +268,8 @@ void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakas
     if (megall < s.szoveg.size()) {
         Levagott(s, i, megall, ki, nevesek);
         s.jelzett = true;
+        s.vesszo = megall > 0 && megall + 1 < s.szoveg.size() && s.szoveg[megall] == ',' &&
+                   Szamjegy(s.szoveg[megall - 1]) && Szamjegy(s.szoveg[megall + 1]);
     }
     Tapadtak(s, helyek, ki, s.jelzett);
     if (!s.jelzett && s.db < 3) {

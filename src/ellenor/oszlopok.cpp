@@ -24,14 +24,6 @@ constexpr std::size_t rajtszam_sorok = 5;
 constexpr std::size_t kulon_rajtszam_sorok = 3;
 static_assert(kulon_rajtszam_sorok < rajtszam_sorok);
 
-// Whether a decimal comma cuts the first mark of s short (8,5 read as 8): such a mark is no
-// start number.
-bool VesszoVagja(const Sor& s)
-{
-    const std::size_t vege = Helyek(s)[0].vege;
-    return vege + 1 < s.szoveg.size() && s.szoveg[vege] == ',' && Szamjegy(s.szoveg[vege + 1]);
-}
-
 // Whether the first marks of the lines pontozott all lie above, or all below, every other mark
 // of those lines.
 bool Kulonallnak(const Sortabla& t, const std::vector<std::size_t>& pontozott)
@@ -72,7 +64,7 @@ bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
     }
     rajt = rajt && (pontozott.size() >= rajtszam_sorok || Kulonallnak(t, pontozott));
     for (std::size_t k = 0; rajt && k < pontozott.size(); k++) {
-        rajt = !VesszoVagja(t.sorok[pontozott[k]]);
+        rajt = !(t.sorok[pontozott[k]].vesszo && t.sorok[pontozott[k]].db == 1);
     }
     if (rajt) {
         const Sor& elso = t.sorok[pontozott[0]];
@@ -144,7 +136,7 @@ std::size_t Szokasos(const Sortabla& t)
     std::map<std::size_t, std::size_t> darab;
     std::size_t pontozott = 0;
     for (const Sor& s : t.sorok) {
-        if (s.db != 0) {
+        if (s.db != 0 && !s.vesszo) { // a decimal comma, not the judges, made its count
             darab[s.db]++;
             pontozott++;
         }

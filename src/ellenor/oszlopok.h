@@ -11,7 +11,8 @@
 namespace ellenor {
 
 // The number of marks that three quarters of the lines with marks have, or more, when there are
-// four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one.
+// four such lines or more; 0 otherwise. Rows may differ in length: only a clear rule is one. A
+// line whose marks a decimal comma ends early counts for no number.
 std::size_t Szokasos(const Sortabla& t);
 
 // Appends the findings about columns, counts and far marks: start numbers, totals, another

@@ -296,13 +296,20 @@ TEST(Ellenoriz, FindsNothingInFilesTheScorerReadsRight)
     }
 }
 
-TEST(Ellenoriz, TakesNoMarksThatADecimalCommaCutShortForStartNumbers)
+TEST(Ellenoriz, CountsNoMarksThatADecimalCommaCutShort)
 {
-    const std::vector<Eszrevetel> found =
-        FindingsOf("8,5 9 7 8\n9,5 8 8 8\n10,5 9 9 9\n11,5 8 8 8\n12,5 9 9 9\n");
-    EXPECT_FALSE(found.empty());
-    for (const Eszrevetel& e : found) {
-        EXPECT_NE(e.fajta, Fajta::rajtszam) << Uzenet(e, kozos::Nyelv::angol);
+    // Neither as start numbers, nor as the number of marks most lines have: in a TAB export
+    // with decimal commas, the one line of whole marks has the judges' number of marks.
+    const std::string tab_export = "8,5\t9,0\t7,5\t8,0\t9,5\t8,5\n9,0\t8,5\t8,0\t8,5\t9,0\t9,5\n"
+                                   "7,5\t8,0\t8,5\t8,0\t7,5\t8,0\n8\t9\t7\t8\t9\t10\n"
+                                   "8,5\t8,5\t9,0\t8,0\t8,5\t9,0\n";
+    for (const std::string& bytes :
+         {std::string("8,5 9 7 8\n9,5 8 8 8\n10,5 9 9 9\n11,5 8 8 8\n12,5 9 9 9\n"), tab_export}) {
+        const std::vector<Eszrevetel> found = FindingsOf(bytes);
+        EXPECT_FALSE(found.empty());
+        for (const Eszrevetel& e : found) {
+            EXPECT_TRUE(e.fajta == Fajta::levagott) << Uzenet(e, kozos::Nyelv::angol);
+        }
     }
 }
 
