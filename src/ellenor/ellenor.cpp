@@ -2,7 +2,9 @@
 
 #include "ellenor/alak.h"
 #include "ellenor/ezresek.h"
+#include "ellenor/megallas.h"
 #include "ellenor/oszlopok.h"
+#include "ellenor/tablazat.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -10,124 +12,6 @@
 namespace ellenor {
 
 namespace {
-
-// Whether s starts with a word that results lists write for a competitor without a score.
-bool Kimaradt(std::string_view s)
-{
-    std::string szo;
-    for (std::size_t k = 0; k < s.size() && !Ures(s[k]) && szo.size() < 4; k++) {
-        const char c = s[k];
-        szo += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    for (const char* jel : {"DNS", "DNF", "DSQ", "DQ", "DNQ", "DNC", "DNP", "ABS", "WD"}) {
-        if (szo == jel) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the no-break space at sor[hol] stands between digit groups, as a thousands separator
-// does: at most three digits before it, from the start of the word, and exactly three after it.
-bool EzresSzokoz(std::string_view sor, std::size_t hol)
-{
-    if (sor.substr(hol, 2) != "\xC2\xA0") {
-        return false; // a lone byte A0, or C2 at the end of the line, is no such space
-    }
-    std::size_t eleje = hol;
-    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
-        eleje--;
-    }
-    const std::size_t utana = hol + 2; // the no-break space is two bytes in UTF-8
-    std::size_t vege = utana;
-    while (vege < sor.size() && Szamjegy(sor[vege])) {
-        vege++;
-    }
-    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
-    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
-    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
-}
-
-// Why the marks of the line sor end at hol.
-Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
-{
-    const auto szamjegy = [&](std::size_t k) { return k < sor.size() && Szamjegy(sor[k]); };
-    const char c = sor[hol];
-    const bool elotte = hol > 0 && szamjegy(hol - 1);
-    if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
-        return Megallas::tizedesvesszo;
-    }
-    if (c == ';') {
-        return Megallas::pontosvesszo;
-    }
-    if (c == '"') {
-        return Megallas::idezojel;
-    }
-    if (c == ',') {
-        return Megallas::vesszo;
-    }
-    const bool pont_elotte = hol > 0 && sor[hol - 1] == '.';
-    if ((c == 'O' || c == 'o' || c == 'l') && (elotte || pont_elotte || szamjegy(hol + 1))) {
-        return Megallas::betu;
-    }
-    if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
-        return EzresSzokoz(sor, hol) ? Megallas::ezres_szokoz : Megallas::nbsp;
-    }
-    if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
-        return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
-    }
-    if (Bom(sor, hol)) {
-        return Vagott(sor.substr(0, hol)).empty() ? Megallas::bom_eleje : Megallas::bom_benne;
-    }
-    if (Kimaradt(sor.substr(hol))) {
-        return Megallas::kimaradt;
-    }
-    if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
-        return Megallas::szam;
-    }
-    bool szo = false;
-    for (std::size_t k = hol; k < sor.size() && !Ures(sor[k]); k++) {
-        szo = szo || (sor[k] >= 'a' && sor[k] <= 'z') || (sor[k] >= 'A' && sor[k] <= 'Z');
-    }
-    if (szo) {
-        return Megallas::szo;
-    }
-    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
-        return Megallas::kulonleges;
-    }
-    return Megallas::egyeb;
-}
-
-// The mark with a decimal comma at hol of sor, as the line holds it (9,1 or 1,180), for the
-// message to show and for the file's reading of its commas; for a no-break space between digit
-// groups, the mark without them; empty otherwise.
-std::string VesszosPont(std::string_view sor, std::size_t hol)
-{
-    const Megallas m = MegallasFelismer(sor, hol);
-    if (m == Megallas::ezres_szokoz) {
-        // The digits before it, and each group after a no-break space: 1 180 as 1180.
-        std::size_t eleje = hol;
-        while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
-            eleje--;
-        }
-        std::string jegyek(sor.substr(eleje, hol - eleje));
-        for (std::size_t k = hol;
-             sor.substr(k, 2) == "\xC2\xA0" && k + 5 <= sor.size() &&
-             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + 2),
-                         sor.begin() + static_cast<std::ptrdiff_t>(k + 5), Szamjegy);
-             k += 5) {
-            jegyek += sor.substr(k + 2, 3);
-        }
-        return jegyek;
-    }
-    if (m != Megallas::tizedesvesszo) {
-        return "";
-    }
-    std::size_t eleje = 0;
-    std::size_t vege = 0;
-    Futam(sor, hol, eleje, vege);
-    return Rovidit(sor.substr(eleje, vege - eleje), mutatott_pontok);
-}
 
 // How far into a line a name is looked for.
 constexpr std::size_t nevhossz = 256;

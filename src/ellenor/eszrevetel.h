@@ -52,9 +52,11 @@ enum class Megallas {
     kulonleges,
     szam,
     kotojel,
-    kimaradt,  // a word for no score: DNS, DNF, DSQ
-    bom_eleje, // a byte-order mark at the start of a line
-    bom_benne, // a byte-order mark after marks
+    kimaradt,       // a word for no score: DNS, DNF, DSQ
+    bom_eleje,      // a byte-order mark at the start of a line
+    bom_benne,      // a byte-order mark after marks
+    tablazat_hiba,  // a spreadsheet's error value: #N/A, #HIÁNYZIK
+    tablazat_datum, // a date that a spreadsheet made of a mark: febr.09 for 9.2
     egyeb
 };
 

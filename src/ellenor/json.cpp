@@ -96,6 +96,10 @@ const char* Neve(Megallas m)
         return "byte-order-mark-at-line-start";
     case Megallas::bom_benne:
         return "byte-order-mark-inside-line";
+    case Megallas::tablazat_hiba:
+        return "spreadsheet-error";
+    case Megallas::tablazat_datum:
+        return "spreadsheet-date";
     case Megallas::egyeb:
         return "other";
     }
@@ -156,10 +160,13 @@ std::string JsonSzoveg(std::string_view s)
 std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, kozos::Nyelv nyelv)
 {
     const bool ok = e.fajta == Fajta::levagott || e.fajta == Fajta::nevutan;
+    // What a spreadsheet left in place of a mark is a kind of its own.
+    const bool tablazat =
+        ok && (e.megallas == Megallas::tablazat_hiba || e.megallas == Megallas::tablazat_datum);
     return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) + ",\"line\":" + std::to_string(e.sor) +
            ",\"column\":" + std::to_string(e.oszlop) +
            ",\"competitor\":" + (e.versenyzo >= 0 ? std::to_string(e.versenyzo) : "null") +
-           ",\"kind\":\"" + Neve(e.fajta) +
+           ",\"kind\":\"" + (tablazat ? Neve(e.megallas) : Neve(e.fajta)) +
            "\",\"reason\":" + (ok ? "\"" + std::string(Neve(e.megallas)) + "\"" : "null") +
            ",\"severity\":\"" + (e.megjegyzes ? "note" : "finding") +
            "\",\"where\":" + JsonSzoveg(Hol(e, nyelv)) +

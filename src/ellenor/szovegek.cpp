@@ -209,6 +209,18 @@ Szovegpar MegallasSzovege(Megallas m)
                 "them? Put a line end before it and delete it",
                 "láthatatlan bájtsorrendjel (BOM): két fájl sorvég nélkül összefűzve? Kezdjen "
                 "előtte új sort, és törölje"};
+    case Megallas::tablazat_hiba:
+        return {"a spreadsheet's error value, left where a judge's mark is missing or a formula "
+                "failed: type the judge's mark there, or leave it out where the rule allows a "
+                "missing mark",
+                "a táblázatkezelő hibaértéke, amely ott maradt, ahol egy bíró pontja hiányzik, "
+                "vagy egy képlet hibás: írja be oda a bíró pontját, vagy hagyja ki, ha a szabály "
+                "megengedi a hiányzó pontot"};
+    case Megallas::tablazat_datum:
+        return {"a date that a spreadsheet made of the mark {0}? Format the column as numbers "
+                "or text, and type the mark again",
+                "dátum, amelyet a táblázatkezelő {3} {0} bírói pontból csinált? Állítsa az oszlop "
+                "formátumát számra vagy szövegre, és írja be újra a pontot"};
     case Megallas::egyeb:
         break;
     }
@@ -338,7 +350,8 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         std::string egesz = vesszos;
         egesz.erase(std::remove(egesz.begin(), egesz.end(), ','), egesz.end());
         const Szovegpar ok = MegallasSzovege(e.megallas);
-        adatok[2] = Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos, egesz});
+        adatok[2] =
+            Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos, egesz, Nevelo(vesszos)});
         break;
     }
     case Fajta::sorbol_kilogo: {

@@ -1,0 +1,169 @@
+#include "ellenor/megallas.h"
+
+#include "ellenor/alak.h"
+#include "ellenor/ezresek.h"
+#include "ellenor/tablazat.h"
+#include "pontozas/inputoutput.h"
+
+#include <algorithm>
+
+namespace ellenor {
+
+namespace {
+
+// Whether the no-break space at sor[hol] stands between digit groups, as a thousands separator
+// does: at most three digits before it, from the start of the word, and exactly three after it.
+bool EzresSzokoz(std::string_view sor, std::size_t hol)
+{
+    if (sor.substr(hol, 2) != "\xC2\xA0") {
+        return false; // a lone byte A0, or C2 at the end of the line, is no such space
+    }
+    std::size_t eleje = hol;
+    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+        eleje--;
+    }
+    const std::size_t utana = hol + 2; // the no-break space is two bytes in UTF-8
+    std::size_t vege = utana;
+    while (vege < sor.size() && Szamjegy(sor[vege])) {
+        vege++;
+    }
+    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
+    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
+    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
+}
+
+// The word of the line sor that holds sor[hol]: from the blank before it to the blank after it.
+std::string_view Szava(std::string_view sor, std::size_t hol)
+{
+    std::size_t eleje = hol;
+    while (eleje > 0 && !Ures(sor[eleje - 1])) {
+        eleje--;
+    }
+    std::size_t vege = hol;
+    while (vege < sor.size() && !Ures(sor[vege])) {
+        vege++;
+    }
+    return sor.substr(eleje, vege - eleje);
+}
+
+// The mark that the date at hol of sor was typed as (see DatumbolPont), reading a date of two
+// words too (márc. 10.); empty where no date stands there.
+std::string Datumbol(std::string_view sor, std::size_t hol)
+{
+    const std::string_view szo = Szava(sor, hol);
+    const std::size_t eleje = static_cast<std::size_t>(szo.data() - sor.data());
+    std::vector<float> pontok;
+    Sorbontas(sor.substr(0, eleje), pontok);
+    std::string pont = DatumbolPont(szo, pontok);
+    const std::size_t utana = eleje + szo.size() + 1;
+    if (pont.empty() && utana < sor.size() && sor[utana - 1] == ' ') {
+        const std::string_view masik = Szava(sor, utana);
+        pont = DatumbolPont(std::string(szo) + " " + std::string(masik), pontok);
+    }
+    return pont;
+}
+
+} // namespace
+
+bool Kimaradt(std::string_view s)
+{
+    std::string szo;
+    for (std::size_t k = 0; k < s.size() && !Ures(s[k]) && szo.size() < 4; k++) {
+        const char c = s[k];
+        szo += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const char* jel : {"DNS", "DNF", "DSQ", "DQ", "DNQ", "DNC", "DNP", "ABS", "WD"}) {
+        if (szo == jel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
+{
+    const auto szamjegy = [&](std::size_t k) { return k < sor.size() && Szamjegy(sor[k]); };
+    const char c = sor[hol];
+    const bool elotte = hol > 0 && szamjegy(hol - 1);
+    if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
+        return Megallas::tizedesvesszo;
+    }
+    if (Hibaertek(Szava(sor, hol))) {
+        return Megallas::tablazat_hiba;
+    }
+    if (!Datumbol(sor, hol).empty()) {
+        return Megallas::tablazat_datum;
+    }
+    if (c == ';') {
+        return Megallas::pontosvesszo;
+    }
+    if (c == '"') {
+        return Megallas::idezojel;
+    }
+    if (c == ',') {
+        return Megallas::vesszo;
+    }
+    const bool pont_elotte = hol > 0 && sor[hol - 1] == '.';
+    if ((c == 'O' || c == 'o' || c == 'l') && (elotte || pont_elotte || szamjegy(hol + 1))) {
+        return Megallas::betu;
+    }
+    if (c == '\xA0' || (c == '\xC2' && hol + 1 < sor.size() && sor[hol + 1] == '\xA0')) {
+        return EzresSzokoz(sor, hol) ? Megallas::ezres_szokoz : Megallas::nbsp;
+    }
+    if (c == '-' && (hol + 1 == sor.size() || Ures(sor[hol + 1]))) {
+        return Megallas::kotojel; // a lone dash among marks, as for a judge who gave none
+    }
+    if (Bom(sor, hol)) {
+        return Vagott(sor.substr(0, hol)).empty() ? Megallas::bom_eleje : Megallas::bom_benne;
+    }
+    if (Kimaradt(sor.substr(hol))) {
+        return Megallas::kimaradt;
+    }
+    if (szamjegy(hol) || c == '+' || c == '-' || c == '.') {
+        return Megallas::szam;
+    }
+    bool szo = false;
+    for (std::size_t k = hol; k < sor.size() && !Ures(sor[k]); k++) {
+        szo = szo || (sor[k] >= 'a' && sor[k] <= 'z') || (sor[k] >= 'A' && sor[k] <= 'Z');
+    }
+    if (szo) {
+        return Megallas::szo;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
+        return Megallas::kulonleges;
+    }
+    return Megallas::egyeb;
+}
+
+std::string VesszosPont(std::string_view sor, std::size_t hol)
+{
+    const Megallas m = MegallasFelismer(sor, hol);
+    if (m == Megallas::ezres_szokoz) {
+        // The digits before it, and each group after a no-break space: 1 180 as 1180.
+        std::size_t eleje = hol;
+        while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+            eleje--;
+        }
+        std::string jegyek(sor.substr(eleje, hol - eleje));
+        for (std::size_t k = hol;
+             sor.substr(k, 2) == "\xC2\xA0" && k + 5 <= sor.size() &&
+             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + 2),
+                         sor.begin() + static_cast<std::ptrdiff_t>(k + 5), Szamjegy);
+             k += 5) {
+            jegyek += sor.substr(k + 2, 3);
+        }
+        return jegyek;
+    }
+    if (m == Megallas::tablazat_datum) {
+        return Datumbol(sor, hol);
+    }
+    if (m != Megallas::tizedesvesszo) {
+        return "";
+    }
+    std::size_t eleje = 0;
+    std::size_t vege = 0;
+    Futam(sor, hol, eleje, vege);
+    return Rovidit(sor.substr(eleje, vege - eleje), mutatott_pontok);
+}
+
+} // namespace ellenor
