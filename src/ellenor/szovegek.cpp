@@ -77,15 +77,16 @@ Szovegpar Sablon(Fajta f)
                 "lowest and the highest mark are set aside, so the scorer gives no score and "
                 "names no winner",
                 "egyik versenyzőnek sincs legalább három bírói pontja (legfeljebb {0} van): a "
-                "pontszámhoz legalább három kell, mert a legkisebb és a legnagyobb pont "
-                "kiesik, így a program senkinek sem ad pontszámot, és nem nevez meg nyertest"};
+                "pontszámhoz legalább három kell, mert a program a legkisebb és a legnagyobb "
+                "pontot elhagyja, így senkinek sem ad pontszámot, és nem nevez meg nyertest"};
     case Fajta::magany_cr:
-        return {"a carriage return alone stands inside the line, as where files from different "
-                "computers were joined: the scorer reads what stands on both sides of it as the "
-                "marks of one competitor, and every later number shifts",
-                "a sor belsejében egy magányos kocsivissza áll, ahogy a különböző gépekről "
-                "összefűzött fájlokban: a program a két oldalán állót egyetlen versenyző "
-                "pontjainak olvassa, és minden további sorszám elcsúszik"};
+        return {
+            "a carriage return alone stands inside the line, as where files from different "
+            "computers were joined: the scorer reads what stands on both sides of it as the "
+            "marks of one competitor, and every later number shifts",
+            "a sor belsejében egy soremelés nélküli kocsivissza áll, ahogy a különböző gépekről "
+            "összefűzött fájlokban: a program a két oldalán állót egyetlen versenyző "
+            "pontjainak olvassa, és minden további sorszám elcsúszik"};
     case Fajta::ismetelt:
         return {"the same marks as the line before ({0}): a row pasted twice? Every later "
                 "competitor's number is then one too high: delete the copy",
@@ -189,11 +190,12 @@ Szovegpar MegallasSzovege(Megallas m)
                 "a program számára olvashatatlan szám: túl nagy, vagy kitevő számjegyek nélkül "
                 "(1e)"};
     case Megallas::kotojel:
-        return {"a lone - for a judge without a mark? The scorer stops there: leave the mark "
-                "out, or ask whether the rule allows a missing mark",
-                "magányos - jel egy bíró hiányzó pontja helyett? A program ott abbahagyja a sor "
-                "beolvasását: hagyja ki a pontot, vagy kérdezze meg, megengedi-e a szabály a "
-                "hiányzó pontot"};
+        return {
+            "a lone - for a judge without a mark? The scorer stops there: leave the mark "
+            "out, or ask whether the rule allows a missing mark",
+            "egymagában álló - jel egy bíró hiányzó pontja helyett? A program ott abbahagyja a sor "
+            "beolvasását: hagyja ki a pontot, vagy kérdezze meg, megengedi-e a szabály a "
+            "hiányzó pontot"};
     case Megallas::kimaradt:
         return {"a word for no score (DNS, DNF, DSQ)? For a competitor without a score, write - "
                 "alone on the line",
@@ -379,6 +381,10 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         break;
     default:
         break;
+    }
+    if (magyar && e.fajta == Fajta::levagott && e.adatok[0].empty()) {
+        // Where nothing is read, it is said once.
+        return Kitolt("a program egyetlen bírói pontot sem olvas be a sorból („{1}”): {2}", adatok);
     }
     return Kitolt(magyar ? sablon.magyar : sablon.angol, adatok);
 }

@@ -37,7 +37,7 @@ export const TEXTS = {
         competitor: 'Versenyző',
         lineheader: 'Sor',
         score: 'Pontszám',
-        marks: 'Bírói pontok (áthúzva a kihagyott legalacsonyabb és legmagasabb)',
+        marks: 'Bírói pontok (áthúzva az elhagyott legalacsonyabb és legmagasabb)',
         noscore: 'nincs pontszám',
         more: (shown, all) => `A táblázat az első ${shown} versenyzőt mutatja a ${all} közül; a lenti, összecsukott kimenet mindet tartalmazza.`,
         chart: 'A pontszámok grafikonja (a legjobb helyezettek)',
@@ -72,7 +72,7 @@ export const TEXTS = {
             'A pontok bemásolva érkeztek. A böngésző a bemásolt szöveg sorvégeit egységesíti, ezért a ' +
             'lap a bemásolt sorokat értékelte; egy fájlt pontosan úgy értékel, ahogy van, ha kiválasztja ' +
             'vagy idehúzza.',
-        drop: 'Kihagyott bírói pontok alul és felül:',
+        drop: 'Elhagyott bírói pontok alul és felül:',
         sum: 'az összeg dönt, nem az átlag',
         rule: (k, sum, tiebreak) =>
             'Szabály: ' +
@@ -97,8 +97,8 @@ export const TEXTS = {
         tbbest: 'döntsenek a legmagasabb bírói pontok',
         fileorder: 'a fájl sorrendjében',
         csv: 'Táblázat letöltése (eredmeny.csv)',
-        banner: (n) => `A fájlban ${n} hiba van: a lenti eredmény téves lehet. Előbb javítsa a fájlt.`,
-        aside: ' (kihagyva)',
+        banner: (n) => `A fájlban ${n} észrevétel van: a lenti eredmény téves lehet. Előbb javítsa a fájlt.`,
+        aside: ' (elhagyva)',
         mendedname: 'a javított fájl',
         file: 'A fájl sorai',
         output: 'A program kimenete',
@@ -204,7 +204,7 @@ export const TEXTS = {
         tbbest: 'the highest marks decide',
         fileorder: 'in file order',
         csv: 'Download the table (eredmeny.csv)',
-        banner: (n) => `The file has ${n} ${n === 1 ? 'problem' : 'problems'}; the results below may be wrong. Mend the file first.`,
+        banner: (n) => `The file has ${n} ${n === 1 ? 'finding' : 'findings'}; the results below may be wrong. Mend the file first.`,
         aside: ' (set aside)',
         mendedname: 'the mended file',
         file: 'The lines of the file',

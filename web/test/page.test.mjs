@@ -192,7 +192,7 @@ await check('the checker: findings by line, linked, and the mended file', async 
     );
     assert.ok(words.some((w) => w.includes('the mended file (download it below)')));
     // The problems come first, under a banner, above the winners.
-    assert.match(await text(tab, '#figyelmeztetes'), /^The file has 8 problems; the results below may be wrong/);
+    assert.match(await text(tab, '#figyelmeztetes'), /^The file has 8 findings; the results below may be wrong/);
     const before = await tab.evaluate(
         () =>
             document.getElementById('hibak').compareDocumentPosition(document.getElementById('nyertesek')) &
