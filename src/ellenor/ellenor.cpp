@@ -104,6 +104,32 @@ void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
     }
 }
 
+// A mark that ends with its point and a whole mark after one space (9. 2): one mark that a
+// space split in two. Marks the line as explained.
+void Szetvaltak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
+                bool& jelzett)
+{
+    const std::string_view t = s.szoveg;
+    const auto szoveg = [&](std::size_t k) {
+        return t.substr(helyek[k].eleje, helyek[k].vege - helyek[k].eleje);
+    };
+    for (std::size_t a = 0; a + 1 < helyek.size(); a++) {
+        const std::string_view elso = szoveg(a);
+        const std::string_view masodik = szoveg(a + 1);
+        const bool egeszre_pont = elso.size() >= 2 && elso.back() == '.' &&
+                                  std::all_of(elso.begin(), elso.end() - 1, Szamjegy);
+        if (egeszre_pont && helyek[a + 1].eleje == helyek[a].vege + 1 && t[helyek[a].vege] == ' ' &&
+            std::all_of(masodik.begin(), masodik.end(), Szamjegy)) {
+            const std::string egesz(elso.substr(0, elso.size() - 1));
+            ki.push_back(Uj(s, helyek[a].eleje + 1, Fajta::szetvalt,
+                            {std::string(elso) + " " + std::string(masodik), egesz,
+                             std::string(masodik), egesz + "." + std::string(masodik)}));
+            jelzett = true;
+            return;
+        }
+    }
+}
+
 // Marks that follow one another with no blank between: one token read as several.
 void Tapadtak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
               bool& jelzett)
@@ -156,6 +182,9 @@ void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakas
                    Szamjegy(s.szoveg[megall - 1]) && Szamjegy(s.szoveg[megall + 1]);
     }
     Tapadtak(s, helyek, ki, s.jelzett);
+    if (!s.jelzett) {
+        Szetvaltak(s, helyek, ki, s.jelzett);
+    }
     if (!s.jelzett && s.db < 3) {
         ki.push_back(Uj(s, 0, Fajta::kevespont, {std::to_string(s.db)}));
         s.jelzett = true;

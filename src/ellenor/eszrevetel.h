@@ -22,6 +22,7 @@ enum class Fajta {
     nevutan,           // the marks after a name end before the line does
     levagott,          // the marks end before the line does
     tapadt,            // one token read as two or more marks
+    szetvalt,          // a space inside a mark, read as two: 9. 2
     szokozos,          // a line of only blanks
     kevespont,         // fewer than three marks
     ketpontos,         // no competitor has three marks

@@ -30,6 +30,8 @@ const char* Neve(Fajta f)
         return "marks-cut-short";
     case Fajta::tapadt:
         return "marks-glued";
+    case Fajta::szetvalt:
+        return "space-in-mark";
     case Fajta::szokozos:
         return "blank-line";
     case Fajta::kevespont:

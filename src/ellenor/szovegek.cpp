@@ -62,6 +62,11 @@ Szovegpar Sablon(Fajta f)
                 "the typing error (9.9, not 9..9)",
                 "„{0}”: a program {1} külön bírói pontnak olvassa ({2}); a pontokat szóközzel "
                 "válassza el, és javítsa az elírást (9..9 helyett 9.9)"};
+    case Fajta::szetvalt:
+        return {"\"{0}\" is read as 2 marks, {1} and {2}: a space inside the mark {3}? Delete the "
+                "space",
+                "„{0}”: a program két külön bírói pontnak olvassa ({1} és {2}); szóköz {4} {3} "
+                "bírói pontban? Törölje a szóközt"};
     case Fajta::szokozos:
         return {"a line of only blanks is a competitor without marks: if that is meant, write "
                 "- on it, else write the marks",
@@ -368,6 +373,9 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
     }
     case Fajta::tavoli:
         adatok[3] = MaxJavaslat(adatok[3], magyar);
+        break;
+    case Fajta::szetvalt:
+        adatok[4] = Nevelo(adatok[3]);
         break;
     case Fajta::osszegsor: {
         const bool atlag = adatok[0] == "atlag";
