@@ -56,6 +56,7 @@ enum class Megallas {
     kimaradt,       // a word for no score: DNS, DNF, DSQ
     bom_eleje,      // a byte-order mark at the start of a line
     bom_benne,      // a byte-order mark after marks
+    szokoz,         // a space of another kind than a plain or a no-break one: a thin space
     tablazat_hiba,  // a spreadsheet's error value: #N/A, #HIÁNYZIK
     tablazat_datum, // a date that a spreadsheet made of a mark: febr.09 for 9.2
     egyeb

@@ -98,6 +98,8 @@ const char* Neve(Megallas m)
         return "byte-order-mark-at-line-start";
     case Megallas::bom_benne:
         return "byte-order-mark-inside-line";
+    case Megallas::szokoz:
+        return "other-space";
     case Megallas::tablazat_hiba:
         return "spreadsheet-error";
     case Megallas::tablazat_datum:

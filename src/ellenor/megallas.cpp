@@ -3,6 +3,7 @@
 #include "ellenor/alak.h"
 #include "ellenor/ezresek.h"
 #include "ellenor/tablazat.h"
+#include "kozos/kepernyo.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -61,6 +62,23 @@ std::string Datumbol(std::string_view sor, std::size_t hol)
         pont = DatumbolPont(std::string(szo) + " " + std::string(masik), pontok);
     }
     return pont;
+}
+
+// Whether the code point c is a space other than the plain and the no-break one: the spaces
+// of U+2000 to U+200A, the narrow no-break space, the medium mathematical space, the ogham space
+// mark and the ideographic space.
+bool Szokozfele(char32_t c)
+{
+    return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x1680 || c == 0x3000;
+}
+
+// The character at hol of sor by its code point (U+200B), or, for a byte of no character, the
+// byte (\xE2).
+std::string Kodja(std::string_view sor, std::size_t hol)
+{
+    std::size_t n = 0;
+    const char32_t kod = kozos::Kodpont(sor, hol, n);
+    return n > 0 ? kozos::Kodpontkent(kod, "U+") : kozos::Lathato(sor.substr(hol, 1));
 }
 
 } // namespace
@@ -129,6 +147,11 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     if (szo) {
         return Megallas::szo;
     }
+    std::size_t n = 0;
+    const char32_t kod = kozos::Kodpont(sor, hol, n);
+    if (n > 1 && Szokozfele(kod)) {
+        return Megallas::szokoz;
+    }
     if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
         return Megallas::kulonleges;
     }
@@ -156,6 +179,9 @@ std::string VesszosPont(std::string_view sor, std::size_t hol)
     }
     if (m == Megallas::tablazat_datum) {
         return Datumbol(sor, hol);
+    }
+    if (m == Megallas::kulonleges || m == Megallas::szokoz) {
+        return Kodja(sor, hol);
     }
     if (m != Megallas::tizedesvesszo) {
         return "";

@@ -48,8 +48,15 @@ Szovegpar MegallasSzovege(Megallas m)
         return {"a word or name: only marks may stand on a line",
                 "szó vagy név: a sorban csak bírói pontok állhatnak"};
     case Megallas::kulonleges:
-        return {"a special character: delete it, or replace it with a plain space",
-                "különleges karakter: törölje, vagy cserélje sima szóközre"};
+        return {"a special character, {0}, that may not show: delete it, or replace it with a "
+                "plain space",
+                "különleges karakter ({0}), amely nem feltétlenül látszik: törölje, vagy cserélje "
+                "sima szóközre"};
+    case Megallas::szokoz:
+        return {"a space of another kind ({0}, such as a thin space), as word processors paste: "
+                "replace it with a plain space",
+                "másfajta szóköz ({0}, például keskeny szóköz), ahogy a szövegszerkesztők "
+                "beillesztik: cserélje sima szóközre"};
     case Megallas::szam:
         return {"a number the scorer cannot read: too large, or an exponent without digits "
                 "(1e)",

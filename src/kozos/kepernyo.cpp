@@ -66,9 +66,8 @@ constexpr bool Rendezett(const Tartomany* t, std::size_t n)
 static_assert(Rendezett(szelesek, std::size(szelesek)) &&
               Rendezett(nullasok, std::size(nullasok)) && nullasok[0].tol < szelesek[0].tol);
 
-// The code point that starts at s[k] in valid UTF-8, and its length in n; 0 for n on a byte that
-// starts none (a stray or a missing continuation byte, an overlong form, a surrogate, or beyond
-// U+10FFFF).
+} // namespace
+
 char32_t Kodpont(std::string_view s, std::size_t k, std::size_t& n)
 {
     const unsigned char c = static_cast<unsigned char>(s[k]);
@@ -97,16 +96,34 @@ char32_t Kodpont(std::string_view s, std::size_t k, std::size_t& n)
     return x;
 }
 
-// Whether the code point c must not reach a terminal as it is.
+namespace {
+
+// Whether the code point c must not reach a terminal as it is: it acts on the terminal or on the
+// text's direction, or it is an invisible format character (a soft hyphen, a zero-width space,
+// a word joiner, an invisible operator, a tag).
 bool Veszelyes(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || c == 0x061C || c == 0x180E ||
+           c == 0x200B || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
 constexpr char hexa[] = "0123456789ABCDEF";
 
 } // namespace
+
+std::string Kodpontkent(char32_t c, std::string_view elotag, int jegyek)
+{
+    while (jegyek < 8 && c >> (4 * jegyek) != 0) {
+        jegyek++;
+    }
+    std::string ki(elotag);
+    for (int eltolas = 4 * (jegyek - 1); eltolas >= 0; eltolas -= 4) {
+        ki += hexa[c >> eltolas & 0xF];
+    }
+    return ki;
+}
 
 std::string Lathato(std::string_view s, bool tabok)
 {
@@ -123,8 +140,7 @@ std::string Lathato(std::string_view s, bool tabok)
             ki += {'\\', 'x', hexa[b >> 4], hexa[b & 0xF]};
             k++;
         } else if (Veszelyes(c)) {
-            ki += {'\\',         'u', hexa[c >> 12 & 0xF], hexa[c >> 8 & 0xF], hexa[c >> 4 & 0xF],
-                   hexa[c & 0xF]};
+            ki += c > 0xFFFF ? Kodpontkent(c, "\\U", 8) : Kodpontkent(c, "\\u");
             k += n;
         } else {
             ki.append(s.substr(k, n));

@@ -11,10 +11,20 @@ namespace kozos {
 
 // s with every byte that a terminal would act on, or that is no UTF-8, written as \xNN (control
 // characters, DEL, invalid bytes), and the C1 controls, the bidirectional controls, the line
-// and paragraph separators and the invisible byte-order mark written as \uXXXX; the rest of s as it
-// is. With tabok, tabs stay as they are, as between the marks of a line, where they act on no
-// terminal.
+// and paragraph separators and the invisible characters (the byte-order mark, the soft hyphen,
+// the zero-width space, the word joiner, the invisible operators, the tags) written as \uXXXX,
+// or \UXXXXXXXX beyond U+FFFF; the rest of s as it is. With tabok, tabs stay as they are, as
+// between the marks of a line, where they act on no terminal.
 std::string Lathato(std::string_view s, bool tabok = false);
+
+// The code point that starts at s[k] in valid UTF-8, and its length in n; 0 for n on a byte that
+// starts none (a stray or a missing continuation byte, an overlong form, a surrogate, or beyond
+// U+10FFFF).
+char32_t Kodpont(std::string_view s, std::size_t k, std::size_t& n);
+
+// The code point c in hexadecimal after elotag, in jegyek digits or as many more as it needs:
+// U+200B, U+E0041, \U000E0041.
+std::string Kodpontkent(char32_t c, std::string_view elotag, int jegyek = 4);
 
 // The columns that the valid UTF-8 s takes on a terminal: two for each wide character (the CJK
 // ideographs, kana, Hangul, fullwidth forms, emoji), none for the combining marks and the

@@ -128,6 +128,16 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
          {{1, 1, Fajta::tapadt}},
          "\"5-3\" is read as 2 marks, 5 -3"},
         {"two points", "9..9 8 7\n", {{1, 1, Fajta::tapadt}}, "\"9..9\" is read as 2 marks"},
+        {"an invisible character, named and shown escaped",
+         "9.1\xE2\x80\x8B"
+         "9.2 9.3\n",
+         {{1, 4, Fajta::levagott}},
+         "leaves \"\\u200B9.2 9.3\" unread: a special character, U+200B, that may not show"},
+        {"a thin space",
+         "9.1\xE2\x80\x89"
+         "9.2 9.3\n",
+         {{1, 4, Fajta::levagott}},
+         "(U+2009, such"},
         {"a space inside a mark, which no count or far mark then names again",
          "9.1 9. 2 9.3 9.0 9.4\n9.0 9.5 9.4 9.2 9.1\n9.3 9.1 9.2 9.4 9.0\n9.2 9.2 9.1 9.3 9.4\n",
          {{1, 5, Fajta::szetvalt}},

@@ -209,6 +209,15 @@ TEST(Lathato, EscapesWhatWouldActOnATerminal)
         {"\xE2\x81\xA6x\xE2\x80\xA8y", "\\u2066x\\u2028y"},      // isolate, line separator
         {"\xFF\xC3(\xE0\x80\x80", "\\xFF\\xC3(\\xE0\\x80\\x80"}, // not UTF-8, overlong
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                     // a surrogate
+        // Invisible characters: a zero-width space, a soft hyphen, a word joiner, a tag; a
+        // joiner inside an emoji stays.
+        {"9\xE2\x80\x8B"
+         "1\xC2\xAD"
+         "2\xE2\x81\xA0",
+         "9\\u200B1\\u00AD2\\u2060"},
+        {"x\xF3\xA0\x81\x81", "x\\U000E0041"},
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kozos::Lathato(c.text), c.shown);
