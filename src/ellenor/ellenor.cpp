@@ -13,6 +13,20 @@ namespace ellenor {
 
 namespace {
 
+// Whether the line t starts with a name that starts with a number, of which the scorer reads
+// the number and stops at megall: the number alone before it, and glued to it (4You) or a word
+// of two letters or more after it (100 Lépés SE); not a lone letter among marks (8 x 9).
+bool SzammalKezdodik(std::string_view t, std::size_t megall)
+{
+    const std::string_view szam = Vagott(t.substr(0, megall));
+    std::size_t szo = megall;
+    while (szo < t.size() && !Ures(t[szo])) {
+        szo++;
+    }
+    return !szam.empty() && std::all_of(szam.begin(), szam.end(), Szamjegy) &&
+           (szam.data() + szam.size() == t.data() + megall || szo - megall >= 2);
+}
+
 // How far into a line a name is looked for.
 constexpr std::size_t nevhossz = 256;
 
@@ -67,26 +81,31 @@ Nev NevVege(std::string_view t, std::size_t szokasos)
 // The finding of a line whose marks stop at megall, before the line ends: a header line (the
 // first, naming no mark), a name before the marks, told once the usual number of marks is known
 // (nevesek), or marks cut short.
-void Levagott(const Sor& s, std::size_t i, std::size_t megall, std::vector<Eszrevetel>& ki,
+void Levagott(Sor& s, std::size_t i, std::size_t megall, std::vector<Eszrevetel>& ki,
               std::vector<std::size_t>& nevesek)
 {
     const std::string_view t = s.szoveg;
     const bool szamjegy_utana =
         std::any_of(t.begin() + static_cast<std::ptrdiff_t>(megall), t.end(), Szamjegy);
-    const bool nevvel = s.db == 0 && BetuKezdet(t, megall) && !Kimaradt(t.substr(megall));
+    const Megallas ok = MegallasFelismer(t, megall);
+    const bool tablazat = ok == Megallas::tablazat_hiba || ok == Megallas::tablazat_datum;
+    const bool betuvel = BetuKezdet(t, megall) && !Kimaradt(t.substr(megall)) && !tablazat;
+    const bool nevvel = s.db == 0 && betuvel;
+    s.szamos_nev = s.db == 1 && betuvel && SzammalKezdodik(t, megall);
     if (nevvel && i == 0 && !NevVege(t, 0).vegig) {
         ki.push_back(Uj(1, megall + 1, Fajta::fejlec, 0, {}));
-    } else if (nevvel && szamjegy_utana) {
+    } else if ((nevvel || s.szamos_nev) && szamjegy_utana) {
         nevesek.push_back(i);
     } else {
         ki.push_back(Uj(s, megall + 1, Fajta::levagott,
                         {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
                          VesszosPont(t, megall)},
-                        MegallasFelismer(t, megall)));
+                        ok));
     }
 }
 
-// The name that the line s starts with, and the marks after it if they end early.
+// The name that the line s starts with, and the marks after it if they end early. Of a name that
+// starts with a number, the scorer reads that number.
 void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 {
     const std::string_view t = s.szoveg;
@@ -94,8 +113,14 @@ void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
     while (Ures(t[eleje])) {
         eleje++;
     }
+    std::size_t szam = eleje;
+    while (s.szamos_nev && Szamjegy(t[szam])) {
+        szam++;
+    }
     const Nev n = NevVege(t, szokasos);
-    ki.push_back(Uj(s, eleje + 1, Fajta::nev, {Rovidit(Vagott(t.substr(0, n.vege)))}));
+    ki.push_back(
+        Uj(s, eleje + 1, Fajta::nev,
+           {Rovidit(Vagott(t.substr(0, n.vege))), std::string(t.substr(eleje, szam - eleje))}));
     if (!n.vegig && n.megall < t.size()) {
         ki.push_back(Uj(s, n.megall + 1, Fajta::nevutan,
                         {RoviditVeget(Vagott(t.substr(n.vege, n.olvasott - n.vege))),

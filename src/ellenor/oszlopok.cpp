@@ -136,7 +136,8 @@ std::size_t Szokasos(const Sortabla& t)
     std::map<std::size_t, std::size_t> darab;
     std::size_t pontozott = 0;
     for (const Sor& s : t.sorok) {
-        if (s.db != 0 && !s.vesszo) { // a decimal comma, not the judges, made its count
+        // A decimal comma or a name, not the judges, made the count of these.
+        if (s.db != 0 && !s.vesszo && !s.szamos_nev) {
             darab[s.db]++;
             pontozott++;
         }

@@ -22,8 +22,9 @@ struct Sor {
     std::size_t elso = 0;
     std::size_t db = 0;
     bool tablaban = true;
-    bool jelzett = false; // a finding explains the line already
-    bool vesszo = false;  // a decimal comma ends its marks early (8,5 read as 8)
+    bool jelzett = false;    // a finding explains the line already
+    bool vesszo = false;     // a decimal comma ends its marks early (8,5 read as 8)
+    bool szamos_nev = false; // it starts with a name that starts with a number: 4You, 100 Lépés
 
     // The number the scorer gives the line's competitor, from 0; -1 after the table.
     long Versenyzo() const { return tablaban ? static_cast<long>(sor) - 1 : -1; }

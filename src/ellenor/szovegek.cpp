@@ -278,6 +278,19 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
     case Fajta::szetvalt:
         adatok[4] = Nevelo(adatok[3]);
         break;
+    case Fajta::nev:
+        if (!adatok[1].empty()) {
+            adatok[2] = Nevelo(adatok[1]);
+            return Kitolt(magyar
+                              ? "a sor egy számmal kezdődő névvel indul („{0}”), ezért a program "
+                                "csak {2} {1} számot olvassa be belőle, bírói pontként: törölje "
+                                "a neveket, vagy tartsa őket külön fájlban"
+                              : "the line starts with a name that starts with a number "
+                                "(\"{0}\"), so the scorer reads only {1} from it, as a mark: "
+                                "delete the names, or keep them in another file",
+                          adatok);
+        }
+        break;
     case Fajta::osszegsor: {
         const bool atlag = adatok[0] == "atlag";
         adatok[0] = atlag ? (magyar ? "átlaga" : "mean") : (magyar ? "összege" : "sum");
