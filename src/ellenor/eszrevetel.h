@@ -28,6 +28,7 @@ enum class Fajta {
     ketpontos,         // no competitor has three marks
     magany_cr,         // a carriage return alone joins two lines into one
     masszamu,          // another number of marks than most competitors have
+    tordelt,           // one competitor's row wrapped onto two lines
     ismetelt,          // the same marks as the line before: a row pasted twice?
     osszegsor,         // a spreadsheet's sum or average row under the table
     tartomanyon_kivul, // a mark outside --min and --max

@@ -42,6 +42,8 @@ const char* Neve(Fajta f)
         return "carriage-return-inside-line";
     case Fajta::masszamu:
         return "other-number-of-marks";
+    case Fajta::tordelt:
+        return "wrapped-row";
     case Fajta::ismetelt:
         return "line-repeated";
     case Fajta::osszegsor:

@@ -117,6 +117,40 @@ bool Osszegoszlop(const Sortabla& t, std::vector<Eszrevetel>& ki)
     return oszlop;
 }
 
+// Whether the only findings on line sor, if any, are of too few marks; ki holds the findings.
+bool CsakKevesPont(std::size_t sor, const std::vector<Eszrevetel>& ki)
+{
+    return std::all_of(ki.begin(), ki.end(), [&](const Eszrevetel& e) {
+        return e.sor != sor || e.fajta == Fajta::kevespont;
+    });
+}
+
+// One competitor's row wrapped onto two lines: two lines in a row, each with fewer marks than
+// most competitors have and together with as many, which nothing else explains. One finding for
+// both, in place of a count on each; --fix never joins them, as two honest short rows look the
+// same.
+void Tordeltek(Sortabla& t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+{
+    for (std::size_t i = 0; szokasos >= 2 && i + 1 < t.sorok.size(); i++) {
+        Sor& a = t.sorok[i];
+        Sor& b = t.sorok[i + 1];
+        const bool reszek = a.db != 0 && b.db != 0 && a.db + b.db == szokasos;
+        if (!reszek || !a.tablaban || !b.tablaban || b.sor != a.sor + 1 ||
+            !CsakKevesPont(a.sor, ki) || !CsakKevesPont(b.sor, ki)) {
+            continue;
+        }
+        ki.erase(
+            std::remove_if(ki.begin(), ki.end(),
+                           [&](const Eszrevetel& e) { return e.sor == a.sor || e.sor == b.sor; }),
+            ki.end());
+        ki.push_back(Uj(a, 0, Fajta::tordelt,
+                        {std::to_string(a.db), std::to_string(b.db), std::to_string(szokasos),
+                         std::to_string(b.sor)}));
+        a.jelzett = b.jelzett = true;
+        i++;
+    }
+}
+
 // Another number of marks than most competitors have.
 void Masszamuak(const Sortabla& t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 {
@@ -155,6 +189,7 @@ void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, std::vec
     IsmetleseketNez(t, ki);
     const bool rajt = Rajtszamok(t, ki);
     const bool osszegoszlop = Osszegoszlop(t, ki);
+    Tordeltek(t, szokasos, ki);
     Masszamuak(t, szokasos, ki);
     Tavoliak(t, h, rajt, osszegoszlop, ki);
 }

@@ -102,6 +102,14 @@ Szovegpar Sablon(Fajta f)
                 "many? The score is the mean of the marks there are",
                 "{0} bírói pontja van, a legtöbb versenyzőnek {1}: hiányzik egy pont, vagy "
                 "eggyel több van? A pontszám a meglévő pontok átlaga"};
+    case Fajta::tordelt:
+        return {
+            "{0} marks here and {1} on line {3}, where most competitors have {2}: one "
+            "competitor's row wrapped onto two lines? Join the two lines into one: the scorer "
+            "reads them as two competitors",
+            "itt {0} bírói pont áll, {4} {3}. sorban pedig {1}, a legtöbb versenyzőnek {2} "
+            "van: egy versenyző sora két sorba tördelődött? Vonja össze a két sort egy sorba: a "
+            "program két versenyzőnek olvassa"};
     case Fajta::tartomanyon_kivul:
         return {"the mark {0} {1}: a typing error, such as 98 for 9.8?",
                 "{2} {0} bírói pont {1}: elírás, például 9.8 helyett 98?"};
@@ -276,6 +284,7 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         adatok[3] = MaxJavaslat(adatok[3], magyar);
         break;
     case Fajta::szetvalt:
+    case Fajta::tordelt:
         adatok[4] = Nevelo(adatok[3]);
         break;
     case Fajta::nev:

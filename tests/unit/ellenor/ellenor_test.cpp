@@ -169,6 +169,11 @@ TEST(Ellenoriz, FindsEveryLineTheScorerMisreads)
          "8 x 9 9 8\n",
          {{1, 3, Fajta::levagott}},
          "a word"},
+        {"a row wrapped onto two lines, one finding for both",
+         "9 8 7 8 9\n8 8 7\n9 9\n7 8 9 8 7\n8 9 9 8 8\n9 9 8 8 7\n7 7 8 8 9\n8 8 8 9 9\n",
+         {{2, 0, Fajta::tordelt}},
+         "3 marks here and 2 on line 3, where most competitors have 5: one competitor's row "
+         "wrapped onto two lines?"},
         {"fewer than three marks", "8 9\n8 9 10\n", {{1, 0, Fajta::kevespont}}, "only 2 mark"},
         {"a line of blanks", "8 9 10\n   \n9 9 9\n", {{2, 0, Fajta::szokozos}}, "only blanks"},
         {"another number of marks",
