@@ -59,6 +59,98 @@ double Eselye(const Sortabla& t, std::size_t i, const std::vector<Kulcs>& kulcso
     return p;
 }
 
+// Whether line a's marks come before line b's, bit for bit, so that equal lines sort together.
+bool Elobb(const Sortabla& t, const Sor& a, const Sor& b)
+{
+    if (a.db != b.db) {
+        return a.db < b.db;
+    }
+    for (std::size_t j = 0; j < a.db; j++) {
+        const std::uint32_t x = szamok::Bitek(t.Pont(a, j));
+        const std::uint32_t y = szamok::Bitek(t.Pont(b, j));
+        if (x != y) {
+            return x < y;
+        }
+    }
+    return false;
+}
+
+// How many repeats of the line before, of three marks or more, honest rows of this file would
+// make by chance, as its rows that are not neighbours show: the share of such pairs of lines
+// that are equal, times the number of neighbouring pairs. Judges who agree closely, or mark
+// coarsely, make equal rows often, and there a repeat is no sign of a row pasted twice.
+double SzomszedosEsely(const Sortabla& t)
+{
+    std::vector<std::size_t> sorok; // the lines weighed, in file order
+    for (std::size_t i = 0; i < t.sorok.size(); i++) {
+        if (!t.sorok[i].jelzett && t.sorok[i].db >= 3) {
+            sorok.push_back(i);
+        }
+    }
+    std::size_t szomszedos = 0; // neighbouring pairs of lines
+    for (std::size_t k = 1; k < sorok.size(); k++) {
+        szomszedos += t.sorok[sorok[k]].sor == t.sorok[sorok[k - 1]].sor + 1 ? 1 : 0;
+    }
+    const double parok =
+        static_cast<double>(sorok.size()) * static_cast<double>(sorok.size() - 1) / 2 -
+        static_cast<double>(szomszedos);
+    std::vector<std::size_t> rendezett = sorok;
+    std::stable_sort(rendezett.begin(), rendezett.end(), [&](std::size_t a, std::size_t b) {
+        return Elobb(t, t.sorok[a], t.sorok[b]);
+    });
+    double egyenlok = 0; // equal pairs of lines that are not neighbours
+    for (std::size_t a = 0, b = 0; a < rendezett.size(); a = b) {
+        while (b < rendezett.size() && !Elobb(t, t.sorok[rendezett[a]], t.sorok[rendezett[b]])) {
+            b++;
+        }
+        const double g = static_cast<double>(b - a);
+        egyenlok += g * (g - 1) / 2;
+        for (std::size_t k = a + 1; k < b; k++) {
+            egyenlok -= t.sorok[rendezett[k]].sor == t.sorok[rendezett[k - 1]].sor + 1 ? 1 : 0;
+        }
+    }
+    return parok > 0 ? egyenlok / parok * static_cast<double>(szomszedos) : 0;
+}
+
+// Whether every mark of line s is the same.
+bool Egyhangu(const Sortabla& t, const Sor& s)
+{
+    for (std::size_t j = 1; j < s.db; j++) {
+        if (szamok::Bitek(t.Pont(s, j)) != szamok::Bitek(t.Pont(s, 0))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How likely, over the whole file, some line repeats the line before it by chance where line i
+// and the one before it are unanimous, as judges who confer often are: the chance that a line
+// is unanimous, and that its mark is line i's, each from the file's other lines and marks, with
+// one more of each, times the number of pairs of lines. The column frequencies, which take the
+// judges for independent, underrate it.
+double EgyhanguEsely(const Sortabla& t, std::size_t i)
+{
+    const Sor& s = t.sorok[i];
+    const std::uint32_t x = szamok::Bitek(t.Pont(s, 0));
+    double egyhanguak = 1; // the lines of one mark, other than these two, and one more
+    double sorok = 2;
+    double ilyen = 1; // the marks equal to line i's, outside these two lines, and one more
+    double pontok = 2;
+    for (std::size_t k = 0; k < t.sorok.size(); k++) {
+        const Sor& m = t.sorok[k];
+        if (k == i || k + 1 == i || m.jelzett || m.db == 0) {
+            continue;
+        }
+        sorok++;
+        egyhanguak += m.db >= 3 && Egyhangu(t, m) ? 1 : 0;
+        for (std::size_t j = 0; j < m.db; j++) {
+            pontok++;
+            ilyen += szamok::Bitek(t.Pont(m, j)) == x ? 1 : 0;
+        }
+    }
+    return static_cast<double>(t.sorok.size() - 1) * egyhanguak / sorok * ilyen / pontok;
+}
+
 // How many lines before a line are compared with it in the search for near repeats.
 constexpr std::size_t szomszedok = 64;
 
@@ -122,8 +214,10 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
             }
         }
     }
+    const double szomszedos = SzomszedosEsely(t);
     for (std::size_t i : ismetlok) {
-        const double p = Eselye(t, i, kulcsok, darab, oszlopban);
+        const double egyhangu = Egyhangu(t, t.sorok[i]) ? EgyhanguEsely(t, i) : 0;
+        const double p = std::max({Eselye(t, i, kulcsok, darab, oszlopban), szomszedos, egyhangu});
         if (p < lehetseges) {
             Sor& s = t.sorok[i];
             Eszrevetel e = Uj(s, 0, Fajta::ismetelt, {Rovidit(Vagott(s.szoveg), mutatott_pontok)});

@@ -495,6 +495,48 @@ std::string Joined(const std::vector<std::string>& lines)
     return file;
 }
 
+// Ski jumps as judges mark them: five judges in halves, most of them on the jump's own mark.
+std::string SkiJumps(Draws& d, std::size_t jumps)
+{
+    std::string file;
+    for (std::size_t c = 0; c < jumps; c++) {
+        const int jump = 35 + static_cast<int>(d.Below(4)); // in halves: 17.5 to 19.0
+        for (int j = 0; j < 5; j++) {
+            const int r = static_cast<int>(d.Below(10));
+            const int mark = r < 7 ? jump : r < 9 ? jump - 1 : jump + 1;
+            file += (j > 0 ? " " : "") + std::to_string(mark / 2) + (mark % 2 ? ".5" : ".0");
+        }
+        file += "\n";
+    }
+    return file;
+}
+
+TEST(Ellenoriz, TakesRepeatsThatHonestRowsOfTheFileMakeForChance)
+{
+    // Ski jumping, where many jumps get the same marks: no finding, and a note on few files.
+    Draws d(31);
+    int noted = 0;
+    constexpr int files = 300;
+    for (int round = 0; round < files; round++) {
+        const std::string file = SkiJumps(d, 30 + d.Below(50));
+        bool note = false;
+        for (const Eszrevetel& e : FindingsOf(file)) {
+            EXPECT_TRUE(e.megjegyzes) << Uzenet(e, kozos::Nyelv::angol) << "\nin:\n" << file;
+            note = note || e.fajta == Fajta::ismetelt;
+        }
+        noted += note ? 1 : 0;
+    }
+    EXPECT_LE(noted, files / 20) << "files with a note of a row pasted twice";
+    // Two runs of one rider that all six judges marked 90, in a final whose judges agree closely.
+    const std::string final_runs = "72 74 73 71 75 73\n78 77 79 80 78 76\n90 90 90 90 90 90\n"
+                                   "90 90 90 90 90 90\n65 66 64 67 65 63\n84 85 83 86 84 85\n"
+                                   "81 80 82 79 81 83\n88 87 89 88 86 90\n70 71 69 72 70 68\n"
+                                   "86 88 87 85 89 86\n77 76 78 75 77 79\n92 91 93 90 92 94\n";
+    for (const Eszrevetel& e : FindingsOf(final_runs)) {
+        EXPECT_TRUE(e.megjegyzes) << Uzenet(e, kozos::Nyelv::angol);
+    }
+}
+
 TEST(Ellenoriz, NamesEachMistakeAtItsLineInGeneratedContests)
 {
     Draws d(2029);
@@ -562,8 +604,11 @@ TEST(Ellenoriz, NamesEachMistakeAtItsLineInGeneratedContests)
         const bool named = std::any_of(findings.begin(), findings.end(), [&](const Eszrevetel& e) {
             return e.sor == expected && (!e.megjegyzes || mistake == 5);
         });
-        EXPECT_TRUE(named) << "mistake " << mistake << " at line " << expected << ": "
-                           << testing::PrintToString(findings);
+        // Among halves, honest rows agree often enough that a repeat may be chance: a pasted
+        // row is named where the file's rows rarely agree, among tenths.
+        EXPECT_TRUE(named || (mistake == 5 && halves))
+            << "mistake " << mistake << " at line " << expected << ": "
+            << testing::PrintToString(findings);
     }
 }
 
