@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -123,32 +124,45 @@ bool Egyhangu(const Sortabla& t, const Sor& s)
     return true;
 }
 
-// How likely, over the whole file, some line repeats the line before it by chance where line i
-// and the one before it are unanimous, as judges who confer often are: the chance that a line
-// is unanimous, and that its mark is line i's, each from the file's other lines and marks, with
-// one more of each, times the number of pairs of lines. The column frequencies, which take the
-// judges for independent, underrate it.
-double EgyhanguEsely(const Sortabla& t, std::size_t i)
+// What the file's lines say of unanimous judges: how many lines have marks, how many of those
+// of three marks or more are unanimous, and how many marks the lines hold, of each value.
+struct Egyhangusag {
+    double sorok = 0;
+    double egyhanguak = 0;
+    double pontok = 0;
+    std::map<std::uint32_t, double> darab;
+};
+
+Egyhangusag EgyhangusagOlvas(const Sortabla& t)
 {
-    const Sor& s = t.sorok[i];
-    const std::uint32_t x = szamok::Bitek(t.Pont(s, 0));
-    double egyhanguak = 1; // the lines of one mark, other than these two, and one more
-    double sorok = 2;
-    double ilyen = 1; // the marks equal to line i's, outside these two lines, and one more
-    double pontok = 2;
-    for (std::size_t k = 0; k < t.sorok.size(); k++) {
-        const Sor& m = t.sorok[k];
-        if (k == i || k + 1 == i || m.jelzett || m.db == 0) {
+    Egyhangusag e;
+    for (const Sor& m : t.sorok) {
+        if (m.jelzett || m.db == 0) {
             continue;
         }
-        sorok++;
-        egyhanguak += m.db >= 3 && Egyhangu(t, m) ? 1 : 0;
+        e.sorok++;
+        e.egyhanguak += m.db >= 3 && Egyhangu(t, m) ? 1 : 0;
         for (std::size_t j = 0; j < m.db; j++) {
-            pontok++;
-            ilyen += szamok::Bitek(t.Pont(m, j)) == x ? 1 : 0;
+            e.pontok++;
+            e.darab[szamok::Bitek(t.Pont(m, j))]++;
         }
     }
-    return static_cast<double>(t.sorok.size() - 1) * egyhanguak / sorok * ilyen / pontok;
+    return e;
+}
+
+// How likely, over the whole file, some line repeats the line before it by chance where line i
+// and the one before it are unanimous, as judges who confer often are: the chance that a line
+// is unanimous, and that its mark is line i's, each from the file's lines and marks other than
+// these two lines, with one more of each, times the number of pairs of lines. The column
+// frequencies, which take the judges for independent, underrate it.
+double EgyhanguEsely(const Sortabla& t, std::size_t i, const Egyhangusag& e)
+{
+    const Sor& s = t.sorok[i];
+    const double db = static_cast<double>(s.db);
+    const double ilyen = e.darab.at(szamok::Bitek(t.Pont(s, 0))) - 2 * db + 1;
+    const double egyhanguak = e.egyhanguak - 2 + 1;
+    return static_cast<double>(t.sorok.size() - 1) * egyhanguak / e.sorok * ilyen /
+           (e.pontok - 2 * db + 2);
 }
 
 // How many lines before a line are compared with it in the search for near repeats.
@@ -215,8 +229,9 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
         }
     }
     const double szomszedos = SzomszedosEsely(t);
+    const Egyhangusag egyhangusag = EgyhangusagOlvas(t);
     for (std::size_t i : ismetlok) {
-        const double egyhangu = Egyhangu(t, t.sorok[i]) ? EgyhanguEsely(t, i) : 0;
+        const double egyhangu = Egyhangu(t, t.sorok[i]) ? EgyhanguEsely(t, i, egyhangusag) : 0;
         const double p = std::max({Eselye(t, i, kulcsok, darab, oszlopban), szomszedos, egyhangu});
         if (p < lehetseges) {
             Sor& s = t.sorok[i];
