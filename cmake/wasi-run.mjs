@@ -6,7 +6,7 @@
 //
 // Usage: node wasi-run.mjs NODE_MODULES PROGRAM.wasm [ARGUMENT...]
 // NODE_MODULES is the folder where npm installed web/'s packages.
-import { lstatSync, readdirSync, readFileSync, writeSync } from 'node:fs';
+import { lstatSync, readdirSync, readFileSync, statSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -15,7 +15,9 @@ const { ConsoleStdout, Directory, File, OpenFile, PreopenDirectory, WASI, wasi }
     pathToFileURL(join(modules, '@bjorn3/browser_wasi_shim/dist/index.js')).href);
 
 // The folder's files and subfolders, read into memory; what cannot be read (a dangling or
-// looping symbolic link, a file without read permission) is left out, as a failed open.
+// looping symbolic link, a file without read permission) is left out, as a failed open, and so
+// is what is no file, such as a FIFO, whose reading would wait for a writer: the page's files
+// are all plain files.
 function folder(path) {
     const entries = [];
     for (const name of readdirSync(path)) {
@@ -24,7 +26,7 @@ function folder(path) {
             const kind = lstatSync(full);
             if (kind.isDirectory()) {
                 entries.push([name, new Directory(folder(full))]);
-            } else {
+            } else if (statSync(full).isFile()) {
                 entries.push([name, new File(readFileSync(full))]);
             }
         } catch {
