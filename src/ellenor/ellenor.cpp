@@ -279,6 +279,8 @@ bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
         j = Javitasfajta::idezojel;
     } else if (levagott && e.megallas == Megallas::bom_eleje) {
         j = Javitasfajta::bom;
+    } else if (levagott && e.megallas == Megallas::szokoz) {
+        j = Javitasfajta::szokoz;
     } else if (e.fajta == Fajta::magany_cr) {
         j = Javitasfajta::magany_cr;
     } else if (e.fajta == Fajta::szokozos || e.fajta == Fajta::uressor) {

@@ -23,7 +23,8 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
 // mark follows to a line end; a byte-order mark at the start of a later line deleted; a
 // semicolon CSV's semicolons to spaces; where blanks separate the marks, decimal commas between
 // digits to points, and thousands separators deleted, where the file's marks and the bounds h
-// leave no doubt which a comma is; an empty or blank line that more lines follow to "-".
+// leave no doubt which a comma is; a space of another kind (see Szokoze) to a plain space, but
+// between digit groups; an empty or blank line that more lines follow to "-".
 // Appends each mending to javitasok, ordered by line.
 std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok);
 

@@ -75,6 +75,9 @@ std::string Leiras(const Javitas& j, kozos::Nyelv nyelv)
         return magyar ? "tizedesvesszők helyett tizedespontok" : "decimal commas to points";
     case Javitasfajta::ezres:
         return magyar ? "az ezres tagolás törölve" : "thousands separators deleted";
+    case Javitasfajta::szokoz:
+        return magyar ? "másfajta szóközök helyett sima szóközök"
+                      : "spaces of other kinds to plain spaces";
     case Javitasfajta::uressor:
         break;
     }

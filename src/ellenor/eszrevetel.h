@@ -124,6 +124,7 @@ enum class Javitasfajta {
     vesszo,
     tizedesvesszo,
     ezres,
+    szokoz, // a space of another kind between marks, such as a thin space, made a plain one
     uressor
 };
 struct Javitas {

@@ -1,6 +1,7 @@
 #include "ellenor/alak.h"
 #include "ellenor/ellenor.h"
 #include "ellenor/ezresek.h"
+#include "ellenor/megallas.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -187,6 +188,25 @@ void Vesszoket(std::size_t eleje, std::size_t sor, Fajlrol& fajl, std::string& k
     }
 }
 
+// Makes each space of another kind in ki from eleje on (a thin space, a narrow no-break space:
+// see Szokoze) a plain space, except one between digit groups, which may be a thousands
+// separator (1 180).
+void Szokozoket(std::size_t eleje, std::size_t sor, std::string& ki,
+                std::vector<Javitas>& javitasok)
+{
+    bool javitott = false;
+    for (std::size_t k = eleje; k < ki.size(); k++) {
+        const std::size_t n = Szokoze(ki, k);
+        if (n > 2 && !EzresSzokoz(std::string_view(ki).substr(eleje), k - eleje)) {
+            ki.replace(k, n, " ");
+            javitott = true;
+        }
+    }
+    if (javitott) {
+        javitasok.push_back({sor, Javitasfajta::szokoz});
+    }
+}
+
 // Appends the cells of the CSV line sor to ki, separated by spaces, when quotation marks stand
 // around some and every cell holds a mark or nothing: "8,2";"8,5" becomes 8,2 8,5, for the
 // other mendings to read. The cells are separated by semicolons where one stands outside the
@@ -262,6 +282,7 @@ void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::s
         std::replace(ki.begin() + static_cast<std::ptrdiff_t>(eleje), ki.end(), ',', ' ');
         javitasok.push_back({sor, Javitasfajta::vesszo});
     }
+    Szokozoket(eleje, sor, ki, javitasok);
     SorvegetIr(eleje, sor, sorveg, ki, javitasok);
 }
 

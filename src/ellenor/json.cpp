@@ -135,6 +135,8 @@ const char* Neve(Javitasfajta j)
         return "decimal-commas";
     case Javitasfajta::ezres:
         return "thousands-separators";
+    case Javitasfajta::szokoz:
+        return "other-spaces";
     case Javitasfajta::uressor:
         return "empty-line";
     }

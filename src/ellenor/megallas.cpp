@@ -12,27 +12,6 @@ namespace ellenor {
 
 namespace {
 
-// Whether the no-break space at sor[hol] stands between digit groups, as a thousands separator
-// does: at most three digits before it, from the start of the word, and exactly three after it.
-bool EzresSzokoz(std::string_view sor, std::size_t hol)
-{
-    if (sor.substr(hol, 2) != "\xC2\xA0") {
-        return false; // a lone byte A0, or C2 at the end of the line, is no such space
-    }
-    std::size_t eleje = hol;
-    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
-        eleje--;
-    }
-    const std::size_t utana = hol + 2; // the no-break space is two bytes in UTF-8
-    std::size_t vege = utana;
-    while (vege < sor.size() && Szamjegy(sor[vege])) {
-        vege++;
-    }
-    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
-    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || sor[vege] == '\xC2';
-    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
-}
-
 // The word of the line sor that holds sor[hol]: from the blank before it to the blank after it.
 std::string_view Szava(std::string_view sor, std::size_t hol)
 {
@@ -64,14 +43,6 @@ std::string Datumbol(std::string_view sor, std::size_t hol)
     return pont;
 }
 
-// Whether the code point c is a space other than the plain and the no-break one: the spaces
-// of U+2000 to U+200A, the narrow no-break space, the medium mathematical space, the ogham space
-// mark and the ideographic space.
-bool Szokozfele(char32_t c)
-{
-    return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x1680 || c == 0x3000;
-}
-
 // The character at hol of sor by its code point (U+200B), or, for a byte of no character, the
 // byte (\xE2).
 std::string Kodja(std::string_view sor, std::size_t hol)
@@ -82,6 +53,38 @@ std::string Kodja(std::string_view sor, std::size_t hol)
 }
 
 } // namespace
+
+std::size_t Szokoze(std::string_view sor, std::size_t hol)
+{
+    if (sor.substr(hol, 2) == "\xC2\xA0") {
+        return 2;
+    }
+    std::size_t n = 0;
+    const char32_t c = kozos::Kodpont(sor, hol, n);
+    const bool masfajta =
+        (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x1680 || c == 0x3000;
+    return n > 1 && masfajta ? n : 0;
+}
+
+bool EzresSzokoz(std::string_view sor, std::size_t hol)
+{
+    const std::size_t n = Szokoze(sor, hol);
+    if (n == 0) {
+        return false; // a lone byte A0, or C2 at the end of the line, is no such space
+    }
+    std::size_t eleje = hol;
+    while (eleje > 0 && Szamjegy(sor[eleje - 1])) {
+        eleje--;
+    }
+    const std::size_t utana = hol + n;
+    std::size_t vege = utana;
+    while (vege < sor.size() && Szamjegy(sor[vege])) {
+        vege++;
+    }
+    const bool szo_eleje = eleje == 0 || Ures(sor[eleje - 1]);
+    const bool szo_vege = vege == sor.size() || Ures(sor[vege]) || Szokoze(sor, vege) != 0;
+    return hol - eleje >= 1 && hol - eleje <= 3 && szo_eleje && vege - utana == 3 && szo_vege;
+}
 
 bool Kimaradt(std::string_view s)
 {
@@ -147,10 +150,8 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     if (szo) {
         return Megallas::szo;
     }
-    std::size_t n = 0;
-    const char32_t kod = kozos::Kodpont(sor, hol, n);
-    if (n > 1 && Szokozfele(kod)) {
-        return Megallas::szokoz;
+    if (Szokoze(sor, hol) > 2) {
+        return EzresSzokoz(sor, hol) ? Megallas::ezres_szokoz : Megallas::szokoz;
     }
     if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) {
         return Megallas::kulonleges;
@@ -168,12 +169,12 @@ std::string VesszosPont(std::string_view sor, std::size_t hol)
             eleje--;
         }
         std::string jegyek(sor.substr(eleje, hol - eleje));
-        for (std::size_t k = hol;
-             sor.substr(k, 2) == "\xC2\xA0" && k + 5 <= sor.size() &&
-             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + 2),
-                         sor.begin() + static_cast<std::ptrdiff_t>(k + 5), Szamjegy);
-             k += 5) {
-            jegyek += sor.substr(k + 2, 3);
+        for (std::size_t k = hol, n = Szokoze(sor, k);
+             n != 0 && k + n + 3 <= sor.size() &&
+             std::all_of(sor.begin() + static_cast<std::ptrdiff_t>(k + n),
+                         sor.begin() + static_cast<std::ptrdiff_t>(k + n + 3), Szamjegy);
+             k += n + 3, n = Szokoze(sor, k)) {
+            jegyek += sor.substr(k + n, 3);
         }
         return jegyek;
     }

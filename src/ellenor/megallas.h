@@ -10,6 +10,15 @@
 
 namespace ellenor {
 
+// The length of the space at sor[hol] that is neither a plain space nor a tab: 2 for a
+// no-break space, 3 for another (the spaces of U+2000 to U+200A, the narrow no-break space, the
+// medium mathematical space, the ogham space mark, the ideographic space); 0 for none.
+std::size_t Szokoze(std::string_view sor, std::size_t hol);
+
+// Whether such a space at sor[hol] stands between digit groups, as a thousands separator does: at
+// most three digits before it, from the start of the word, and exactly three after it (1 180).
+bool EzresSzokoz(std::string_view sor, std::size_t hol);
+
 // Whether s starts with a word that results lists write for a competitor without a score.
 bool Kimaradt(std::string_view s);
 

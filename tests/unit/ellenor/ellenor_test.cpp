@@ -727,6 +727,13 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
         "Judge1 Judge2\n9,1 9.5 9.6\n7;8;9\n   \n8 9 10\n\n7 7 7\n",
         "8 9 10\n9 9 9\n\n   \n", // blank lines after the last marks stay as they are
         "8 9 10\n\303\211va 8 9 10,5\n",
+        // A thin space between marks is mended; one between digit groups may be a thousands
+        // separator, and stays.
+        "9.1\xE2\x80\x89"
+        "9.2 9.3\n1\xE2\x80\xAF"
+        "180 1\xE2\x80\xAF"
+        "200 1\xE2\x80\xAF"
+        "150\n",
         Utf16le("8 9 10\r\n"),
         "8 9 10\r9 9 9\r",
     };
@@ -770,6 +777,17 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
         {"empty lines at the end stay", "8 9 10\n\n\n", "8 9 10\n\n\n", true},
         {"carriage returns alone", "8 9 10\r9 9.5 10\r", "8 9 10\n9 9.5 10\n", true},
         {"decimal commas", "9,1 9,5 9\n", "9.1 9.5 9\n", true},
+        {"a thin and a narrow no-break space between marks",
+         "9.1\xE2\x80\x89"
+         "9.2\xE2\x80\xAF"
+         "9\n",
+         "9.1 9.2 9\n", true},
+        {"a narrow no-break space between digit groups stays",
+         "1\xE2\x80\xAF"
+         "180 1200 1150\n",
+         "1\xE2\x80\xAF"
+         "180 1200 1150\n",
+         false},
         {"a semicolon CSV with decimal commas", "7,5;8;9\n8;8,5;9\n", "7.5 8 9\n8 8.5 9\n", true},
         {"a line of semicolons before more lines", "7;8;9\n;;\n8;8;9", "7 8 9\n-\n8 8 9", true},
         {"a comma CSV with decimal points", "7.5,8,9\n8,9,10\n", "7.5 8 9\n8 9 10\n", true},
