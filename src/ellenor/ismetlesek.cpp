@@ -99,16 +99,15 @@ double SzomszedosEsely(const Sortabla& t)
     std::stable_sort(rendezett.begin(), rendezett.end(), [&](std::size_t a, std::size_t b) {
         return Elobb(t, t.sorok[a], t.sorok[b]);
     });
-    double egyenlok = 0; // equal pairs of lines that are not neighbours
-    for (std::size_t a = 0, b = 0; a < rendezett.size(); a = b) {
-        while (b < rendezett.size() && !Elobb(t, t.sorok[rendezett[a]], t.sorok[rendezett[b]])) {
-            b++;
-        }
-        const double g = static_cast<double>(b - a);
-        egyenlok += g * (g - 1) / 2;
-        for (std::size_t k = a + 1; k < b; k++) {
-            egyenlok -= t.sorok[rendezett[k]].sor == t.sorok[rendezett[k - 1]].sor + 1 ? 1 : 0;
-        }
+    double egyenlok = 0;     // equal pairs of lines that are not neighbours
+    std::size_t elottuk = 0; // how many lines before this one in the order are equal to it
+    for (std::size_t k = 1; k < rendezett.size(); k++) {
+        const Sor& elozo = t.sorok[rendezett[k - 1]];
+        const Sor& ez = t.sorok[rendezett[k]];
+        elottuk = Elobb(t, elozo, ez) ? 0 : elottuk + 1;
+        // Equal lines keep their file order, so a neighbour stands right before.
+        const bool szomszed = elottuk > 0 && ez.sor == elozo.sor + 1;
+        egyenlok += static_cast<double>(elottuk) - (szomszed ? 1 : 0);
     }
     return parok > 0 ? egyenlok / parok * static_cast<double>(szomszedos) : 0;
 }
