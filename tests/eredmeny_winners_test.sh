@@ -1,14 +1,16 @@
 #!/bin/sh
 # The results sheet's first place holds exactly the scorer's winners, and its scores are the
-# scorer's, on the mark file of every end-to-end case and on generated contests full of ties.
-# Under an emulator, files over a megabyte are left to the native suite.
+# scorer's, on the mark file of every end-to-end case and on generated contests full of ties; a
+# spreadsheet's export is compared through the marks-only file that the checker's --fix writes
+# from it. Under an emulator, files over a megabyte are left to the native suite.
 #
-# Usage: eredmeny_winners_test.sh E2E_DIR PONTOZAS PONTOZAS-EREDMENY [EMULATOR...]
+# Usage: eredmeny_winners_test.sh E2E_DIR PONTOZAS PONTOZAS-EREDMENY PONTOZAS-ELLENOR [EMULATOR...]
 set -u
 e2e=$(cd "$1" && pwd) || exit 1
 pontozas=$2
 eredmeny=$3
-shift 3
+ellenor=$4
+shift 4
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 unset LC_ALL LC_MESSAGES LANG LANGUAGE
@@ -31,8 +33,18 @@ no_output() {
 }
 
 # Compares the two programs on the t2.txt in $work/run, through the emulator given as
-# arguments; $name names the file in messages.
+# arguments; $name names the file in messages. An export is compared through its marks-only
+# file, where the checker writes one (not for marks it cannot read for sure, nor under WASI,
+# whose runner keeps what a program writes).
 compare() {
+    run sheet "$@" "$eredmeny" --csv
+    if grep -q "a spreadsheet's export" "$work/sheet.err"; then
+        rm -f "$work/run/marks.txt"
+        run fix "$@" "$ellenor" --fix marks.txt
+        [ -f "$work/run/marks.txt" ] || return 0
+        mv "$work/run/marks.txt" "$work/run/t2.txt"
+        exports=$((exports + 1))
+    fi
     run scorer "$@" "$pontozas"
     # The scorer names its winners, or says that it cannot read the file.
     if ! grep -q '^A nyertesek:$' "$work/scorer.lf" &&
@@ -81,6 +93,7 @@ compare() {
 
 fail=0
 checked=0
+exports=0
 for case in "$e2e"/*/*/; do
     name=${case#"$e2e"/}
     [ -e "$case/memory-limit" ] && continue
@@ -116,5 +129,5 @@ for seed in $(seq 1 60); do
     compare "$@" || fail=1
     checked=$((checked + 1))
 done
-echo "$checked mark files compared"
+echo "$checked mark files compared, $exports of them through an export's marks-only file"
 exit $fail

@@ -40,10 +40,6 @@ printf 'Judge1 Judge2 Judge3\n8 9 10\n7 8 9\n' >t2.txt
 printf '8 9 10\n7 8 9\n' >right.txt
 check "header line" "sed 1d t2.txt > fixed.txt"
 
-printf 'Kiss Anna 8 9 10\nNagy-Kov\303\241cs \303\211va -1 .5 7\nT\303\263th\t6 7 8\nKSI SE 2 8 9 10\n' >t2.txt
-printf '8 9 10\n-1 .5 7\n6 7 8\n8 9 10\n' >right.txt
-check "names" "awk -v n=3 '{ s = \$(NF - n + 1); for (i = NF - n + 2; i <= NF; i++) s = s \" \" \$i; print s }' t2.txt > fixed.txt"
-
 # Empty and blank lines become a lone -, so that no competitor's number changes.
 printf '8 9 10\n\n7 8 9\n   \n6 7 8\r\n\r\n5 6 7\n' >t2.txt
 printf '8 9 10\n-\n7 8 9\n-\n6 7 8\r\n-\n5 6 7\n' >right.txt

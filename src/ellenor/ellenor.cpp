@@ -4,7 +4,7 @@
 #include "ellenor/ezresek.h"
 #include "ellenor/megallas.h"
 #include "ellenor/oszlopok.h"
-#include "ellenor/tablazat.h"
+#include "kozos/tablazat.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>

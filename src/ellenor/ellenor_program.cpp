@@ -2,11 +2,15 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/ellenor_szovegek.h"
 #include "ellenor/json.h"
+#include "ellenor/munkalapbol.h"
 #include "ellenor/szovegek.h"
 #include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 #include "kozos/keret.h"
 #include "kozos/kiiras.h"
+#include "kozos/munkalap.h"
+#include "kozos/munkalap_szovegek.h"
+#include "kozos/olvasasmod.h"
 #include "kozos/parancssor.h"
 #include "pontozas/inputoutput.h"
 #include "pontozas/programok.h"
@@ -44,7 +48,9 @@ struct Parancs {
     ellenor::Hatarok hatarok;
     std::string fajl = "t2.txt";
     std::string javitott; // --fix OUT
-    bool json = false;    // --json: JSON Lines in place of text
+    std::string nevek_ki; // --names-out NAMES
+    kozos::Olvasasmod mod;
+    bool json = false; // --json: JSON Lines in place of text
     bool sugo = false;
     bool valtozat = false;
 };
@@ -57,11 +63,21 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 {
     kozos::Parancssor sor;
     kozos::Rossz r;
-    if (!kozos::Szetbont(argc, argv, {"--min", "--max", "--fix"}, {"--json", "--help", "--version"},
-                         sor, r)) {
+    if (!kozos::Szetbont(
+            argc, argv,
+            kozos::Es({"--min", "--max", "--fix", "--names-out"}, kozos::olvasas_ertekesek),
+            {"--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
+        bool kezelt = false;
+        std::string valasztasok;
+        if (!kozos::Olvasasbol(k, p.mod, kezelt, r, valasztasok)) {
+            return kozos::RosszParancs(program, r, nyelv, valasztasok);
+        }
+        if (kezelt) {
+            continue;
+        }
         if (k.nev == "--min" || k.nev == "--max") {
             const bool also = k.nev == "--min";
             float x = 0;
@@ -72,12 +88,12 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
             (also ? p.hatarok.van_also : p.hatarok.van_felso) = true;
             (also ? p.hatarok.also : p.hatarok.felso) = x;
             (also ? p.hatarok.also_szoveg : p.hatarok.felso_szoveg) = k.ertek;
-        } else if (k.nev == "--fix") {
+        } else if (k.nev == "--fix" || k.nev == "--names-out") {
             if (k.ertek.empty()) {
                 return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""},
                                            nyelv);
             }
-            p.javitott = k.ertek;
+            (k.nev == "--fix" ? p.javitott : p.nevek_ki) = k.ertek;
         } else {
             (k.nev == "--json" ? p.json : k.nev == "--help" ? p.sugo : p.valtozat) = true;
         }
@@ -99,14 +115,35 @@ std::string Hely(const std::string& fajl, const ellenor::Eszrevetel& e)
            (e.oszlop != 0 ? std::to_string(e.oszlop) + ":" : "") + " ";
 }
 
+// Reads the export bajtok of the file nev into m; false, after the message, when it cannot.
+bool MunkalapotOlvas(const std::string& nev, std::string_view bajtok, const Parancs& p,
+                     kozos::Munkalap& m, kozos::Nyelv nyelv)
+{
+    const kozos::Olvasas o = kozos::MunkalapOlvas(bajtok, p.mod, m);
+    if (o.hiba != kozos::Olvashiba::nincs) {
+        std::cerr << program << ": " << kozos::Lathato(nev) << ":" << o.sor << ": "
+                  << kozos::Olvashibaja(o, nyelv) << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Checks the bytes of the file nev and writes their findings and the summary, as text or as
 // JSON Lines; returns the exit status.
 int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p,
                kozos::Nyelv nyelv)
 {
     std::size_t versenyzok = 0;
-    const std::vector<ellenor::Eszrevetel> lista =
-        ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok);
+    std::vector<ellenor::Eszrevetel> lista;
+    if (kozos::Munkalape(bajtok, p.mod)) {
+        kozos::Munkalap m;
+        if (!MunkalapotOlvas(nev, bajtok, p, m, nyelv)) {
+            return hiba;
+        }
+        lista = ellenor::MunkalapEszrevetelei(m, p.hatarok, versenyzok);
+    } else {
+        lista = ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok);
+    }
     std::size_t megjegyzesek = 0;
     for (const ellenor::Eszrevetel& e : lista) {
         if (p.json) {
@@ -148,6 +185,59 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 #endif
 }
 
+// Writes szoveg to the file nev, which Celja found to be cel; false, after the message, when it
+// cannot.
+bool Kiir(const std::string& nev, const std::string& szoveg, kozos::Cel cel, kozos::Nyelv nyelv)
+{
+    const kozos::Kiiras kiiras = kozos::EgeszbenIr(nev, szoveg);
+    if (kiiras != kozos::Kiiras::rendben) {
+        const kozos::Fajlhiba h = kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl
+                                  : cel == kozos::Cel::fajl         ? kozos::Fajlhiba::iras
+                                                                    : kozos::Fajlhiba::uj_iras;
+        std::cerr << kozos::Fajlhibaja(program, h, nev, nyelv);
+        return false;
+    }
+    return true;
+}
+
+// --fix on an export: writes its marks alone to p.javitott, and its names to p.nevek_ki where
+// that is given, unless a competitor's marks cannot be read for sure; then checks what it wrote,
+// or the export where it wrote nothing.
+int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, kozos::Nyelv nyelv)
+{
+    kozos::Munkalap m;
+    if (!MunkalapotOlvas(p.fajl, bajtok, p, m, nyelv)) {
+        return hiba;
+    }
+    if (!p.nevek_ki.empty() && Ugyanaz(p.fajl, p.nevek_ki)) {
+        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--names-out", p.fajl},
+                                   nyelv);
+    }
+    const kozos::Cel nevcel = p.nevek_ki.empty() ? kozos::Cel::nincs : kozos::Celja(p.nevek_ki);
+    if (nevcel == kozos::Cel::mappa || nevcel == kozos::Cel::mas) {
+        std::cerr << kozos::Fajlhibaja(program,
+                                       nevcel == kozos::Cel::mappa ? kozos::Fajlhiba::mappa
+                                                                   : kozos::Fajlhiba::nem_fajl,
+                                       p.nevek_ki, nyelv);
+        return hiba;
+    }
+    const bool irhato = ellenor::Irhato(m);
+    const std::string ki = kozos::Jegyfajl(m);
+    if (irhato && (!Kiir(p.javitott, ki, cel, nyelv) ||
+                   (!p.nevek_ki.empty() && !Kiir(p.nevek_ki, kozos::Nevfajl(m), nevcel, nyelv)))) {
+        return hiba;
+    }
+    const std::string uzenet = ellenor::MunkalapKiirasa(p.fajl, m.versenyzok.size(), p.javitott,
+                                                        p.nevek_ki, irhato, nyelv);
+    if (p.json) {
+        Ellenorzes(p.fajl, bajtok, p, nyelv);
+    }
+    std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, irhato ? 1 : 0, irhato,
+                                               cel == kozos::Cel::fajl, Sor(uzenet))
+                         : uzenet);
+    return irhato ? Ellenorzes(p.javitott, ki, p, nyelv) : Ellenorzes(p.fajl, bajtok, p, nyelv);
+}
+
 // --fix: writes the mended copy of p.fajl to p.javitott, lists the mendings, then checks the
 // copy; returns the exit status, that of the copy's findings. With nothing to mend, writes
 // nothing and checks p.fajl. In JSON the findings of p.fajl come first.
@@ -169,6 +259,9 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
         return hiba;
     }
+    if (kozos::Munkalape(bajtok, p.mod)) {
+        return MunkalapJavit(p, bajtok, cel, nyelv);
+    }
     std::vector<ellenor::Javitas> javitasok;
     const std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
     if (javitasok.empty()) {
@@ -180,12 +273,7 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
         return Ellenorzes(p.fajl, bajtok, p, nyelv);
     }
     const bool volt = cel == kozos::Cel::fajl;
-    const kozos::Kiiras kiiras = kozos::EgeszbenIr(p.javitott, ki);
-    if (kiiras != kozos::Kiiras::rendben) {
-        const kozos::Fajlhiba h = kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl
-                                  : volt                            ? kozos::Fajlhiba::iras
-                                                                    : kozos::Fajlhiba::uj_iras;
-        std::cerr << kozos::Fajlhibaja(program, h, p.javitott, nyelv);
+    if (!Kiir(p.javitott, ki, cel, nyelv)) {
         return hiba;
     }
     if (p.json) {

@@ -1,5 +1,7 @@
 #include "ellenor/ellenor_szovegek.h"
 
+#include "kozos/olvasasmod.h"
+
 #include <string>
 
 namespace ellenor {
@@ -90,7 +92,7 @@ const char* Javitva(kozos::Nyelv nyelv)
     return nyelv == kozos::Nyelv::magyar ? "javítva: " : "mended: ";
 }
 
-const char* EllenorSugo(kozos::Nyelv nyelv)
+std::string EllenorSugo(kozos::Nyelv nyelv)
 {
     if (nyelv == kozos::Nyelv::magyar) {
         return "Használat: pontozas-ellenor [KAPCSOLÓK] [FÁJL]\n"
@@ -101,10 +103,13 @@ const char* EllenorSugo(kozos::Nyelv nyelv)
                "  --min X      az X-nél kisebb bírói pontokat jelzi\n"
                "  --max X      az X-nél nagyobb bírói pontokat jelzi\n"
                "               (ezek nélkül a soruk többi pontjától messze eső pontokat)\n"
-               "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja (ha van mit)\n"
+               "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja (ha van mit);\n"
+               "               táblázatból mentett fájlnál csak a bírói pontokat\n"
+               "  --names-out NEVEK  a --fix mellett a táblázat neveit a NEVEK fájlba írja\n"
                "  --json       JSON Lines formában ír: soronként egy észrevétel\n"
                "  --help       kiírja ezt a súgót\n"
-               "  --version    kiírja a változatszámot\n"
+               "  --version    kiírja a változatszámot\n" +
+               std::string(kozos::OlvasasSugo(nyelv)) +
                "\n"
                "Kilépési kód: 0, ha nincs észrevétel; 1, ha van; 2, ha a fájl nem olvasható,\n"
                "vagy hibásak a kapcsolók.\n";
@@ -116,10 +121,13 @@ const char* EllenorSugo(kozos::Nyelv nyelv)
            "  --min X      report marks below X\n"
            "  --max X      report marks above X\n"
            "               (without them, marks far from their line's other marks)\n"
-           "  --fix OUT    write a copy mended where that is safe to OUT (if any is)\n"
+           "  --fix OUT    write a copy mended where that is safe to OUT (if any is); of a\n"
+           "               spreadsheet's export, its marks alone\n"
+           "  --names-out NAMES  with --fix, write a spreadsheet's names to NAMES\n"
            "  --json       write JSON Lines: one finding an object a line\n"
            "  --help       display this help and exit\n"
-           "  --version    output version information and exit\n"
+           "  --version    output version information and exit\n" +
+           std::string(kozos::OlvasasSugo(nyelv)) +
            "\n"
            "Exit status: 0 with no finding, 1 with findings, 2 if the file cannot be read or\n"
            "the arguments are wrong.\n";

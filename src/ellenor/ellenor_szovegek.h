@@ -33,7 +33,7 @@ std::string Megirva(const std::string& fajl, std::size_t db, const std::string& 
 const char* Megjegyzes(kozos::Nyelv nyelv);
 
 // The text of --help.
-const char* EllenorSugo(kozos::Nyelv nyelv);
+std::string EllenorSugo(kozos::Nyelv nyelv);
 
 } // namespace ellenor
 

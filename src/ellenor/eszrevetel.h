@@ -37,6 +37,11 @@ enum class Fajta {
     rajtszam,          // a first column of start numbers
     osszeg,            // a last column of totals
     uressor,           // an empty line ends the table before the end of the file
+    munkalap,          // a spreadsheet's export, which the scorer cannot read as it is
+    munkalap_hiba,     // an export's error value, read as a missing mark
+    munkalap_datum,    // an export's date made of a mark
+    munkalap_szoveg,   // an export's text where a mark should stand
+    munkalap_osszeg,   // an export's column or row of totals, left out
 };
 
 // Why the marks of a line end where they do.

@@ -58,6 +58,16 @@ const char* Neve(Fajta f)
         return "start-numbers";
     case Fajta::osszeg:
         return "total-column";
+    case Fajta::munkalap:
+        return "spreadsheet-export";
+    case Fajta::munkalap_hiba:
+        return "spreadsheet-error";
+    case Fajta::munkalap_datum:
+        return "spreadsheet-date";
+    case Fajta::munkalap_szoveg:
+        return "not-a-mark";
+    case Fajta::munkalap_osszeg:
+        return "spreadsheet-total";
     case Fajta::uressor:
         return "empty-line";
     }

@@ -2,8 +2,8 @@
 
 #include "ellenor/alak.h"
 #include "ellenor/ezresek.h"
-#include "ellenor/tablazat.h"
 #include "kozos/kepernyo.h"
+#include "kozos/tablazat.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -34,11 +34,11 @@ std::string Datumbol(std::string_view sor, std::size_t hol)
     const std::size_t eleje = static_cast<std::size_t>(szo.data() - sor.data());
     std::vector<float> pontok;
     Sorbontas(sor.substr(0, eleje), pontok);
-    std::string pont = DatumbolPont(szo, pontok);
+    std::string pont = kozos::DatumbolPont(szo, pontok);
     const std::size_t utana = eleje + szo.size() + 1;
     if (pont.empty() && utana < sor.size() && sor[utana - 1] == ' ') {
         const std::string_view masik = Szava(sor, utana);
-        pont = DatumbolPont(std::string(szo) + " " + std::string(masik), pontok);
+        pont = kozos::DatumbolPont(std::string(szo) + " " + std::string(masik), pontok);
     }
     return pont;
 }
@@ -109,7 +109,7 @@ Megallas MegallasFelismer(std::string_view sor, std::size_t hol)
     if (c == ',' && elotte && szamjegy(hol + 1) && !VesszosCsv(sor)) {
         return Megallas::tizedesvesszo;
     }
-    if (Hibaertek(Szava(sor, hol))) {
+    if (kozos::Hibaertek(Szava(sor, hol))) {
         return Megallas::tablazat_hiba;
     }
     if (!Datumbol(sor, hol).empty()) {

@@ -2,6 +2,7 @@
 
 #include "ellenor/alak.h"
 #include "ellenor/megallas_szovegek.h"
+#include "kozos/munkalap_szovegek.h"
 
 #include <algorithm>
 #include <string>
@@ -129,6 +130,12 @@ Szovegpar Sablon(Fajta f)
                 "The scorer counts them as marks: delete that column",
                 "az első bírói pont soronként eggyel nő ({0}, {1}, …): rajtszámok? A program "
                 "bírói pontnak veszi őket: törölje ezt az oszlopot"};
+    case Fajta::munkalap:
+    case Fajta::munkalap_hiba:
+    case Fajta::munkalap_datum:
+    case Fajta::munkalap_szoveg:
+    case Fajta::munkalap_osszeg:
+        return {"{0}", "{1}"}; // said of the export, in both languages, as it is read
     case Fajta::osszeg:
         return {"the last mark of {0} of {1} competitors is the sum of their other marks: a "
                 "total column? The scorer counts it as a mark: delete that column",
@@ -142,22 +149,6 @@ Szovegpar Sablon(Fajta f)
                 "törölje"};
     }
     return {"", ""};
-}
-
-// The Hungarian article before a number as it is read aloud: "az" before egy, ezer, egymillió
-// and öt..., "a" before any other.
-std::string Nevelo(const std::string& szam)
-{
-    std::size_t k = 0;
-    while (k < szam.size() && szam[k] == '0') {
-        k++;
-    }
-    std::size_t n = 0;
-    while (k + n < szam.size() && Szamjegy(szam[k + n])) {
-        n++;
-    }
-    const bool az = n > 0 && (szam[k] == '5' || (szam[k] == '1' && n % 3 == 1));
-    return az ? "az" : "a";
 }
 
 // Replaces {0}, {1}, ... in sablon with the details.
@@ -238,7 +229,7 @@ std::string Tartomany(const std::string& also, const std::string& felso, bool ma
         return magyar ? "kisebb a --min kapcsolóval megadott " + also + " határnál"
                       : "lies below " + also + ", the bound that --min gives";
     }
-    return magyar ? "kívül esik " + Nevelo(also) + " " + also + "–" + felso + " tartományon"
+    return magyar ? "kívül esik " + kozos::Nevelo(also) + " " + also + "–" + felso + " tartományon"
                   : "lies outside " + also + " to " + felso;
 }
 
@@ -267,7 +258,7 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         egesz.erase(std::remove(egesz.begin(), egesz.end(), ','), egesz.end());
         const Szovegpar ok = MegallasSzovege(e.megallas);
         adatok[2] =
-            Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos, egesz, Nevelo(vesszos)});
+            Kitolt(magyar ? ok.magyar : ok.angol, {vesszos, pontos, egesz, kozos::Nevelo(vesszos)});
         break;
     }
     case Fajta::sorbol_kilogo: {
@@ -277,7 +268,7 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
                     : magyar        ? "elírás, " + olvasat + " helyett " + x + "?"
                                     : "a typing error, " + x + " for " + olvasat + "?";
         adatok[3] = MaxJavaslat(adatok[3], magyar);
-        adatok[4] = Nevelo(x);
+        adatok[4] = kozos::Nevelo(x);
         break;
     }
     case Fajta::tavoli:
@@ -285,11 +276,11 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         break;
     case Fajta::szetvalt:
     case Fajta::tordelt:
-        adatok[4] = Nevelo(adatok[3]);
+        adatok[4] = kozos::Nevelo(adatok[3]);
         break;
     case Fajta::nev:
         if (!adatok[1].empty()) {
-            adatok[2] = Nevelo(adatok[1]);
+            adatok[2] = kozos::Nevelo(adatok[1]);
             return Kitolt(magyar
                               ? "a sor egy számmal kezdődő névvel indul („{0}”), ezért a program "
                                 "csak {2} {1} számot olvassa be belőle, bírói pontként: törölje "
@@ -307,7 +298,7 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         break;
     }
     case Fajta::tartomanyon_kivul:
-        adatok[2] = Nevelo(adatok[0]);
+        adatok[2] = kozos::Nevelo(adatok[0]);
         adatok[1] = Tartomany(e.adatok[1], e.adatok[2], magyar);
         break;
     default:
@@ -326,7 +317,7 @@ std::string Hol(const Eszrevetel& e, kozos::Nyelv nyelv)
     const std::string sor = std::to_string(e.sor);
     if (e.versenyzo >= 0) {
         const std::string v = std::to_string(e.versenyzo);
-        return magyar ? sor + ". sor (" + Nevelo(v) + " " + v + "-" +
+        return magyar ? sor + ". sor (" + kozos::Nevelo(v) + " " + v + "-" +
                             Kepzo(static_cast<unsigned long long>(e.versenyzo)) +
                             " sorszámú versenyző)"
                       : "line " + sor + " (competitor " + v + ")";
@@ -339,6 +330,7 @@ std::string Hol(const Eszrevetel& e, kozos::Nyelv nyelv)
     case Fajta::ketpontos:
     case Fajta::rajtszam:
     case Fajta::osszeg:
+    case Fajta::munkalap:
         return "";
     default:
         break;

@@ -6,13 +6,19 @@
 #include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 #include "kozos/keret.h"
+#include "kozos/munkalap.h"
+#include "kozos/munkalap_szovegek.h"
+#include "kozos/olvasasmod.h"
 #include "kozos/parancssor.h"
 #include "pontozas/inputoutput.h"
 #include "pontozas/programok.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +41,8 @@ struct Parancs {
     eredmeny::Szabaly szabaly;
     std::string fajl = "t2.txt";
     std::string nevsor; // --names FILE
+    kozos::Olvasasmod mod;
+    std::optional<std::string> kategoria; // --category NAME
     bool csv = false;
     bool sugo = false;
     bool valtozat = false;
@@ -85,12 +93,21 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 {
     kozos::Parancssor sor;
     kozos::Rossz r;
-    if (!kozos::Szetbont(argc, argv, {"--names", "--tie-break", "--drop"},
-                         {"--sum", "--csv", "--help", "--version"}, sor, r)) {
+    if (!kozos::Szetbont(
+            argc, argv,
+            kozos::Es({"--names", "--tie-break", "--drop", "--category"}, kozos::olvasas_ertekesek),
+            {"--sum", "--csv", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
-        if (k.nev == "--names" && k.ertek.empty()) {
+        bool kezelt = false;
+        std::string valasztasok;
+        if (!kozos::Olvasasbol(k, p.mod, kezelt, r, valasztasok)) {
+            return kozos::RosszParancs(program, r, nyelv, valasztasok);
+        }
+        if (k.nev == "--category") {
+            p.kategoria = k.ertek;
+        } else if (k.nev == "--names" && k.ertek.empty()) {
             return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""}, nyelv);
         } else if (k.nev == "--names") {
             p.nevsor = k.ertek;
@@ -146,30 +163,129 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
     return true;
 }
 
-// Writes the sheet of p's mark file; returns the exit status.
+// The competitors of the export m by category, each category's in file order, the categories in
+// the order they first appear; only the category kategoria where it is given. Sets csoportok to
+// where each category starts.
+std::vector<std::size_t> Kategoriankent(const kozos::Munkalap& m,
+                                        const std::optional<std::string>& kategoria,
+                                        std::vector<std::size_t>& csoportok)
+{
+    std::vector<std::string> nevek;
+    std::vector<std::vector<std::size_t>> tagok;
+    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+        const std::string& k = m.versenyzok[v].kategoria;
+        if (kategoria && k != *kategoria) {
+            continue;
+        }
+        const std::size_t hol =
+            static_cast<std::size_t>(std::find(nevek.begin(), nevek.end(), k) - nevek.begin());
+        if (hol == nevek.size()) {
+            nevek.push_back(k);
+            tagok.emplace_back();
+        }
+        tagok[hol].push_back(v);
+    }
+    std::vector<std::size_t> sorrend;
+    for (const std::vector<std::size_t>& t : tagok) {
+        csoportok.push_back(sorrend.size());
+        sorrend.insert(sorrend.end(), t.begin(), t.end());
+    }
+    return sorrend;
+}
+
+// The ranking of each category of m's competitors in t, one after the other.
+std::vector<eredmeny::Helyezett> Csoportonkent(const kozos::Munkalap& m,
+                                               const eredmeny::Ponttabla& t, const Parancs& p,
+                                               std::vector<std::size_t>& csoportok)
+{
+    const std::vector<std::size_t> sorrend = Kategoriankent(m, p.kategoria, csoportok);
+    std::vector<eredmeny::Helyezett> rangsor;
+    for (std::size_t k = 0; k < csoportok.size(); k++) {
+        const std::size_t vege = k + 1 < csoportok.size() ? csoportok[k + 1] : sorrend.size();
+        eredmeny::Ponttabla resz;
+        for (std::size_t i = csoportok[k]; i < vege; i++) {
+            resz.push_back(t[sorrend[i]]);
+        }
+        for (eredmeny::Helyezett h : eredmeny::Rangsor(resz, p.szabaly)) {
+            h.sor = sorrend[csoportok[k] + h.sor];
+            rangsor.push_back(h);
+        }
+    }
+    return rangsor;
+}
+
+// Reads the export bajtok into m and its marks into t, and its names into nevek; false, after
+// the message, when it cannot be read.
+bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap& m,
+                      eredmeny::Ponttabla& t, std::vector<std::string>& nevek, kozos::Nyelv nyelv)
+{
+    const kozos::Olvasas o = kozos::MunkalapOlvas(bajtok, p.mod, m);
+    const std::string fajl = kozos::Lathato(p.fajl);
+    if (o.hiba != kozos::Olvashiba::nincs) {
+        std::cerr << program << ": " << fajl << ":" << o.sor << ": " << kozos::Olvashibaja(o, nyelv)
+                  << '\n';
+        return false;
+    }
+    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+        t.push_back(m.Sora(v));
+        if (!m.nevoszlopok.empty()) {
+            nevek.push_back(m.versenyzok[v].nev);
+        }
+    }
+    std::ostringstream uzenet;
+    if (p.csv) {
+        uzenet << program << ": " << fajl << ": " << kozos::Leiras(m, nyelv) << '\n';
+    }
+    for (const kozos::Cellagond& g : m.gondok) {
+        uzenet << program << ": " << fajl << ":" << g.sor << ": " << kozos::Gondja(g, nyelv)
+               << '\n';
+    }
+    std::cerr << uzenet.str();
+    return true;
+}
+
+// Writes the sheet of p's file; returns the exit status.
 int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
+    std::string bajtok;
+    if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
+        return hiba;
+    }
     eredmeny::Ponttabla t;
-    const kozos::Fajl f = kozos::Olvasasra(program, p.fajl, nyelv);
-    if (!f) {
-        return hiba;
-    }
-    if (!TablaFajlbol(f.get(), t)) {
-        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, p.fajl, nyelv);
-        return hiba;
-    }
     std::vector<std::string> nevek;
+    kozos::Munkalap m;
+    const bool munkalap = kozos::Munkalape(bajtok, p.mod);
+    if (!munkalap) {
+        Sorolvaso be(bajtok);
+        std::vector<float> fsor;
+        TablatOlvas(be, [&](std::string_view sor) {
+            Sorbontas(sor, fsor);
+            t.push_back(fsor);
+        });
+    } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, nyelv)) {
+        return hiba;
+    }
     if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, t.size(), nevek, nyelv)) {
         return hiba;
     }
-    const std::vector<eredmeny::Helyezett> rangsor = eredmeny::Rangsor(t, p.szabaly);
-    const eredmeny::Lap lap{t, rangsor, p.szabaly, nevek, nyelv};
+    std::vector<std::size_t> csoportok;
+    const bool kategoriak = munkalap && (m.kategoria != kozos::nincs_oszlop || p.kategoria);
+    const std::vector<eredmeny::Helyezett> rangsor =
+        kategoriak ? Csoportonkent(m, t, p, csoportok) : eredmeny::Rangsor(t, p.szabaly);
+    const eredmeny::Lap lap{t,
+                            rangsor,
+                            p.szabaly,
+                            nevek,
+                            nyelv,
+                            munkalap ? &m : nullptr,
+                            kategoriak ? csoportok : std::vector<std::size_t>{}};
     if (p.csv) {
         eredmeny::CsvKent(lap, std::cout);
     } else {
         eredmeny::Szovegkent(lap, std::cout);
     }
-    if (rangsor.empty() || std::isnan(rangsor[0].pont)) {
+    if (std::all_of(rangsor.begin(), rangsor.end(),
+                    [](const eredmeny::Helyezett& h) { return std::isnan(h.pont); })) {
         std::cerr << program << ": "
                   << eredmeny::NincsPontszam(kozos::Lathato(p.fajl), p.szabaly, nyelv);
         return nincs_pontszam;

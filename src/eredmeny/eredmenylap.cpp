@@ -2,6 +2,7 @@
 
 #include "eredmeny/lapszovegek.h"
 #include "kozos/kepernyo.h"
+#include "kozos/munkalap_szovegek.h"
 #include "pontozas/inputoutput.h"
 #include "szamok/rovid.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <ostream>
+#include <unordered_map>
 
 namespace eredmeny {
 
@@ -17,48 +19,22 @@ namespace {
 // The cells of one row, as text.
 using Cellak = std::vector<std::string>;
 
-// The finite x as its shortest decimal, in the general notation: without an exponent while its
-// first digit stands from 10^-4 to below 10^max(6, digits), as six-digit scores are written.
-std::string Legrovidebben(float x)
+// Marks in ketes each row of the ranking from eleje up to utan whose score is written alike at six
+// digits with another, different score. The scores stand in order, best first, and rounding keeps
+// the order, so such scores stand next to each other: a run of equal scores beside a run of other
+// scores.
+void Ketertelmuek(const std::vector<Helyezett>& rangsor, std::size_t eleje, std::size_t utan,
+                  std::vector<bool>& ketes)
 {
-    const szamok::Rovid r = szamok::Legrovidebb(x);
-    const std::string jegyek = std::to_string(r.jegyek);
-    const int n = static_cast<int>(jegyek.size());
-    const int nagysag = n - 1 + r.kitevo; // the first digit's power of ten
-    std::string s = r.negativ ? "-" : "";
-    if (nagysag < -4 || nagysag >= std::max(n, 6)) {
-        s += jegyek.substr(0, 1);
-        if (n > 1) {
-            s += "." + jegyek.substr(1);
-        }
-        const int meret = std::abs(nagysag);
-        return s + (nagysag < 0 ? "e-" : "e+") + (meret < 10 ? "0" : "") + std::to_string(meret);
-    }
-    if (nagysag < 0) {
-        return s + "0." + std::string(static_cast<std::size_t>(-nagysag - 1), '0') + jegyek;
-    }
-    if (r.kitevo >= 0) {
-        return s + jegyek + std::string(static_cast<std::size_t>(r.kitevo), '0');
-    }
-    const std::size_t egesz = static_cast<std::size_t>(nagysag + 1);
-    return s + jegyek.substr(0, egesz) + "." + jegyek.substr(egesz);
-}
-
-// For each row of the ranking, whether its score is written alike at six digits with another,
-// different score. The scores stand in order, best first, and rounding keeps the order, so such
-// scores stand next to each other: a run of equal scores beside a run of other scores.
-std::vector<bool> Ketertelmuek(const std::vector<Helyezett>& rangsor)
-{
-    std::vector<bool> ketes(rangsor.size(), false);
-    std::size_t elozo = 0; // where the run before starts
+    std::size_t elozo = eleje; // where the run before starts
     std::string elozo_hat;
-    for (std::size_t i = 0; i < rangsor.size() && !std::isnan(rangsor[i].pont);) {
+    for (std::size_t i = eleje; i < utan && !std::isnan(rangsor[i].pont);) {
         std::size_t vege = i + 1;
-        while (vege < rangsor.size() && rangsor[vege].pont == rangsor[i].pont) {
+        while (vege < utan && rangsor[vege].pont == rangsor[i].pont) {
             vege++;
         }
         std::string hat = Irva(rangsor[i].pont);
-        if (i > 0 && hat == elozo_hat) {
+        if (i > eleje && hat == elozo_hat) {
             std::fill(ketes.begin() + static_cast<std::ptrdiff_t>(elozo),
                       ketes.begin() + static_cast<std::ptrdiff_t>(vege), true);
         }
@@ -66,7 +42,6 @@ std::vector<bool> Ketertelmuek(const std::vector<Helyezett>& rangsor)
         elozo_hat = std::move(hat);
         i = vege;
     }
-    return ketes;
 }
 
 // The marks of row as the sheet shows them, those set aside in brackets, with tizedes as the
@@ -87,55 +62,185 @@ std::string Pontok(const std::vector<float>& sor, const Szabaly& sz, char tizede
     return s;
 }
 
-bool VanNev(const Lap& lap)
+// The marks of competitor v of the export as the sheet shows them: each judge's in order, a
+// dash for a judge who gave none, the marks set aside in brackets.
+std::string MunkalapPontjai(const Lap& lap, std::size_t v, char tizedes)
 {
-    return !lap.nevek.empty();
+    const std::vector<float>& sor = lap.tabla[v];
+    const std::vector<std::size_t> ki = Kihagyottak(sor, lap.szabaly);
+    const kozos::Munkalap& m = *lap.munkalap;
+    std::string s;
+    if (!m.versenyzok[v].nincs.empty()) {
+        return s;
+    }
+    std::size_t j = 0; // the mark's place among those the competitor has
+    auto k = ki.begin();
+    for (std::size_t b = 0; b < m.Birok(); b++) {
+        const float x = m.Pont(v, b);
+        std::string pont = std::isnan(x) ? "–" : Irva(x);
+        std::replace(pont.begin(), pont.end(), '.', tizedes);
+        const bool van = !std::isnan(x) && j < sor.size();
+        const bool kihagyott = van && k != ki.end() && *k == j;
+        k += kihagyott ? 1 : 0;
+        j += van ? 1 : 0;
+        s += (b > 0 ? " " : "") + (kihagyott ? "[" + pont + "]" : pont);
+    }
+    return s;
 }
 
-Cellak Fejlec(const Lap& lap, bool megjegyzessel)
+// The marks that the rule sets aside from competitor v of the export, each after its judge.
+std::string Elhagyottak(const Lap& lap, std::size_t v, char tizedes)
+{
+    const std::vector<float>& sor = lap.tabla[v];
+    const std::vector<std::size_t> ki = Kihagyottak(sor, lap.szabaly);
+    const kozos::Munkalap& m = *lap.munkalap;
+    std::string s;
+    std::size_t j = 0;
+    auto k = ki.begin();
+    for (std::size_t b = 0; b < m.Birok() && k != ki.end(); b++) {
+        if (std::isnan(m.Pont(v, b)) || sor.empty()) {
+            continue;
+        }
+        if (*k == j) {
+            std::string pont = Irva(sor[j]);
+            std::replace(pont.begin(), pont.end(), '.', tizedes);
+            const std::string nev = m.birok[b].empty() ? Bironev(b, lap.nyelv) : m.birok[b];
+            s += (s.empty() ? "" : "; ") + nev + ": " + pont;
+            k++;
+        }
+        j++;
+    }
+    return s;
+}
+
+// The sheet's columns in their order: the first ones, then the marks, then the note.
+std::vector<Oszlop> Oszlopai(const Lap& lap, bool csv)
+{
+    const kozos::Munkalap* m = lap.munkalap;
+    std::vector<Oszlop> o = {Oszlop::helyezes, Oszlop::sor, Oszlop::sorszam};
+    if (m != nullptr && m->rajtszam != kozos::nincs_oszlop) {
+        o.push_back(Oszlop::rajtszam);
+    }
+    if (!lap.nevek.empty()) {
+        o.push_back(Oszlop::nev);
+    }
+    if (csv && m != nullptr && m->kategoria != kozos::nincs_oszlop) {
+        o.push_back(Oszlop::kategoria);
+    }
+    o.push_back(Oszlop::pont);
+    if (csv && m != nullptr) {
+        o.insert(o.end(), m->Birok(), Oszlop::biro);
+        o.push_back(Oszlop::elhagyott);
+    } else {
+        o.push_back(Oszlop::pontok);
+    }
+    if (csv) {
+        o.push_back(Oszlop::megjegyzes);
+    }
+    return o;
+}
+
+Cellak Fejlec(const Lap& lap, const std::vector<Oszlop>& oszlopok)
 {
     Cellak c;
-    for (Oszlop o : {Oszlop::helyezes, Oszlop::sor, Oszlop::sorszam, Oszlop::nev, Oszlop::pont,
-                     Oszlop::pontok, Oszlop::megjegyzes}) {
-        if ((o != Oszlop::nev || VanNev(lap)) && (o != Oszlop::megjegyzes || megjegyzessel)) {
+    std::size_t b = 0;
+    for (Oszlop o : oszlopok) {
+        if (o != Oszlop::biro) {
             c.push_back(Oszlopnev(o, lap.nyelv));
+            continue;
         }
+        const std::string& nev = lap.munkalap->birok[b];
+        c.push_back(nev.empty() ? Bironev(b, lap.nyelv) : nev);
+        b++;
     }
     return c;
 }
 
-// The first cells of a competitor's row: place, line, number, name and score, the score with all
-// its digits where hosszan.
+// The first cells of a competitor's row, up to the score, the score with all its digits where
+// hosszan.
 Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
 {
     const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const bool pontos = !std::isnan(h.pont);
+    const kozos::Munkalap* m = lap.munkalap;
+    const kozos::Versenyzo* v = m == nullptr ? nullptr : &m->versenyzok[h.sor];
     Cellak c;
     c.push_back(!pontos ? "" : std::to_string(h.helyezes) + (magyar && !csv ? "." : ""));
-    c.push_back(std::to_string(h.sor + 1));
+    c.push_back(std::to_string(v == nullptr ? h.sor + 1 : v->sor));
     c.push_back(std::to_string(h.sor));
-    if (VanNev(lap)) {
+    if (m != nullptr && m->rajtszam != kozos::nincs_oszlop) {
+        c.push_back(kozos::Lathato(v->rajtszam));
+    }
+    if (!lap.nevek.empty()) {
         c.push_back(kozos::Lathato(lap.nevek[h.sor]));
     }
+    if (csv && m != nullptr && m->kategoria != kozos::nincs_oszlop) {
+        c.push_back(kozos::Lathato(v->kategoria));
+    }
     std::string pont = !pontos                            ? (csv ? "" : "–")
-                       : hosszan && std::isfinite(h.pont) ? Legrovidebben(h.pont)
+                       : hosszan && std::isfinite(h.pont) ? szamok::Legrovidebben(h.pont)
                                                           : Irva(h.pont);
     std::replace(pont.begin(), pont.end(), '.', csv && magyar ? ',' : '.');
     c.push_back(pont);
     return c;
 }
 
-// Why the row has no score, empty when it has one.
-std::string Miert(const Lap& lap, const Helyezett& h)
+// What the findings on the export's cells say of each competitor, by its number.
+std::unordered_map<std::size_t, std::string> Gondjai(const Lap& lap)
 {
-    return std::isnan(h.pont) ? NincsPontja(lap.tabla[h.sor].size(), lap.szabaly, lap.nyelv) : "";
+    std::unordered_map<std::size_t, std::string> g;
+    if (lap.munkalap == nullptr) {
+        return g;
+    }
+    for (const kozos::Cellagond& c : lap.munkalap->gondok) {
+        if (c.versenyzo != kozos::nincs_oszlop) {
+            std::string& s = g[c.versenyzo];
+            s += (s.empty() ? "" : "; ") + kozos::Gondja(c, lap.nyelv);
+        }
+    }
+    return g;
 }
 
-// Whether column j holds numbers: they stand to the right on a terminal, and need no guard in CSV.
-bool Szamoszlop(const Lap& lap, std::size_t j)
+// Why the row has no score, and what is wrong with its cells; empty when nothing is.
+std::string Miert(const Lap& lap, const Helyezett& h,
+                  const std::unordered_map<std::size_t, std::string>& gondok)
 {
-    const std::size_t nev = VanNev(lap) ? 1 : 0;
-    return j <= 2 || j == 3 + nev;
+    const kozos::Versenyzo* v =
+        lap.munkalap == nullptr ? nullptr : &lap.munkalap->versenyzok[h.sor];
+    const auto g = gondok.find(h.sor);
+    std::string s = g == gondok.end() ? "" : g->second;
+    if (v != nullptr && !v->nincs.empty()) {
+        return (lap.nyelv == kozos::Nyelv::magyar ? "nincs pontszám: " : "no score: ") +
+               kozos::Lathato(v->nincs);
+    }
+    if (std::isnan(h.pont) && (v == nullptr || !v->hibas)) {
+        s += (s.empty() ? "" : "; ") + NincsPontja(lap.tabla[h.sor].size(), lap.szabaly, lap.nyelv);
+    }
+    return s;
+}
+
+// The marks of the row on a terminal, and in a mark file's CSV.
+std::string Pontjai(const Lap& lap, std::size_t sor, char tizedes)
+{
+    return lap.munkalap == nullptr ? Pontok(lap.tabla[sor], lap.szabaly, tizedes)
+                                   : MunkalapPontjai(lap, sor, tizedes);
+}
+
+// Whether the column holds numbers: they stand to the right on a terminal, and need no guard in
+// CSV.
+bool Szamoszlop(Oszlop o)
+{
+    return o == Oszlop::helyezes || o == Oszlop::sor || o == Oszlop::sorszam || o == Oszlop::pont ||
+           o == Oszlop::biro;
+}
+
+// Where each ranking starts in the sheet's rows, and where the last ends.
+std::vector<std::size_t> Hatarok(const Lap& lap)
+{
+    std::vector<std::size_t> h =
+        lap.csoportok.empty() ? std::vector<std::size_t>{0} : lap.csoportok;
+    h.push_back(lap.rangsor.size());
+    return h;
 }
 
 // A CSV cell: text cells guarded against formulas, and quoted where they must be.
@@ -160,8 +265,13 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
 {
     // The first cells of each row are made twice, to measure the columns and then to write them,
     // rather than kept; the marks, which end the line, once.
-    const std::vector<bool> ketes = Ketertelmuek(lap.rangsor);
-    Cellak fejlec = Fejlec(lap, false);
+    const std::vector<std::size_t> hatarok = Hatarok(lap);
+    std::vector<bool> ketes(lap.rangsor.size(), false);
+    for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
+        Ketertelmuek(lap.rangsor, hatarok[k], hatarok[k + 1], ketes);
+    }
+    const std::vector<Oszlop> oszlopok = Oszlopai(lap, false);
+    Cellak fejlec = Fejlec(lap, oszlopok);
     const std::string pontok_fej = fejlec.back();
     fejlec.pop_back();
     std::vector<std::size_t> szelesseg(fejlec.size(), 0);
@@ -178,7 +288,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
         std::string sor;
         for (std::size_t j = 0; j < c.size(); j++) {
             const std::string kitoltes(szelesseg[j] - kozos::Szelesseg(c[j]), ' ');
-            sor += (Szamoszlop(lap, j) ? kitoltes + c[j] : c[j] + kitoltes) + "  ";
+            sor += (Szamoszlop(oszlopok[j]) ? kitoltes + c[j] : c[j] + kitoltes) + "  ";
         }
         sor += pontok;
         while (!sor.empty() && sor.back() == ' ') {
@@ -186,14 +296,24 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
         }
         ki << sor << '\n';
     };
+    if (lap.munkalap != nullptr) {
+        ki << kozos::Leiras(*lap.munkalap, lap.nyelv) << '\n';
+    }
     ki << SzabalyLeirasa(lap.szabaly, lap.nyelv) << '\n';
-    irj(fejlec, pontok_fej);
-    for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
-        const Helyezett& h = lap.rangsor[i];
-        const std::string pontok = Pontok(lap.tabla[h.sor], lap.szabaly, '.');
-        const std::string miert = Miert(lap, h);
-        irj(Eleje(lap, h, ketes[i], false),
-            miert.empty() ? pontok : pontok + (pontok.empty() ? "(" : "  (") + miert + ")");
+    const auto gondok = Gondjai(lap);
+    for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
+        if (!lap.csoportok.empty()) {
+            const std::size_t elso = lap.rangsor[hatarok[k]].sor;
+            ki << '\n' << Kategoriasor(lap.munkalap->versenyzok[elso].kategoria, lap.nyelv) << '\n';
+        }
+        irj(fejlec, pontok_fej);
+        for (std::size_t i = hatarok[k]; i < hatarok[k + 1]; i++) {
+            const Helyezett& h = lap.rangsor[i];
+            const std::string pontok = Pontjai(lap, h.sor, '.');
+            const std::string miert = Miert(lap, h, gondok);
+            irj(Eleje(lap, h, ketes[i], false),
+                miert.empty() ? pontok : pontok + (pontok.empty() ? "(" : "  (") + miert + ")");
+        }
     }
 }
 
@@ -201,19 +321,32 @@ void CsvKent(const Lap& lap, std::ostream& ki)
 {
     const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const char elvalaszto = magyar ? ';' : ',';
+    const char tizedes = magyar ? ',' : '.';
+    const std::vector<Oszlop> oszlopok = Oszlopai(lap, true);
     const auto irj = [&](const Cellak& c, bool fejlec) {
         for (std::size_t j = 0; j < c.size(); j++) {
-            const bool szoveg = fejlec || !Szamoszlop(lap, j);
+            const bool szoveg = fejlec || !Szamoszlop(oszlopok[j]);
             ki << (j > 0 ? std::string(1, elvalaszto) : "") << Mezo(c[j], szoveg, elvalaszto);
         }
         ki << '\n';
     };
     ki << "\xEF\xBB\xBF";
-    irj(Fejlec(lap, true), true);
+    irj(Fejlec(lap, oszlopok), true);
+    const auto gondok = Gondjai(lap);
     for (const Helyezett& h : lap.rangsor) {
         Cellak c = Eleje(lap, h, true, true);
-        c.push_back(Pontok(lap.tabla[h.sor], lap.szabaly, magyar ? ',' : '.'));
-        c.push_back(Miert(lap, h));
+        if (lap.munkalap == nullptr) {
+            c.push_back(Pontok(lap.tabla[h.sor], lap.szabaly, tizedes));
+        } else {
+            for (std::size_t b = 0; b < lap.munkalap->Birok(); b++) {
+                const float x = lap.munkalap->Pont(h.sor, b);
+                std::string pont = std::isnan(x) ? "" : szamok::Legrovidebben(x);
+                std::replace(pont.begin(), pont.end(), '.', tizedes);
+                c.push_back(pont);
+            }
+            c.push_back(Elhagyottak(lap, h.sor, tizedes));
+        }
+        c.push_back(Miert(lap, h, gondok));
         irj(c, false);
     }
 }

@@ -1,5 +1,8 @@
 #include "eredmeny/lapszovegek.h"
 
+#include "kozos/kepernyo.h"
+#include "kozos/olvasasmod.h"
+
 namespace eredmeny {
 
 namespace {
@@ -29,8 +32,31 @@ const char* Oszlopnev(Oszlop o, kozos::Nyelv nyelv)
         return magyar ? "Bírói pontok" : "Marks";
     case Oszlop::megjegyzes:
         return magyar ? "Megjegyzés" : "Note";
+    case Oszlop::rajtszam:
+        return magyar ? "Rajtszám" : "Start no.";
+    case Oszlop::kategoria:
+        return magyar ? "Kategória" : "Category";
+    case Oszlop::elhagyott:
+        return magyar ? "Elhagyott bírói pontok" : "Marks set aside";
+    case Oszlop::biro:
+        break;
     }
     return "";
+}
+
+std::string Bironev(std::size_t b, kozos::Nyelv nyelv)
+{
+    const std::string n = std::to_string(b + 1);
+    return nyelv == kozos::Nyelv::magyar ? n + ". bíró" : "Judge " + n;
+}
+
+std::string Kategoriasor(const std::string& kategoria, kozos::Nyelv nyelv)
+{
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
+    if (kategoria.empty()) {
+        return magyar ? "Kategória nélkül" : "No category";
+    }
+    return (magyar ? "Kategória: " : "Category: ") + kozos::Lathato(kategoria);
 }
 
 std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv)
@@ -120,15 +146,16 @@ std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nye
     return fajl + ": no competitor has a score (a score needs " + kell + " marks or more)\n";
 }
 
-const char* EredmenySugo(kozos::Nyelv nyelv)
+std::string EredmenySugo(kozos::Nyelv nyelv)
 {
     if (nyelv == kozos::Nyelv::magyar) {
         return "Használat: pontozas-eredmeny [KAPCSOLÓK] [FÁJL]\n"
-               "A FÁJL (alapértelmezés: t2.txt) bírói pontjaiból eredménylapot ír: a versenyzőket\n"
-               "helyezés szerint, a legjobbal kezdve, soruk számával (1-től), a pontozas program\n"
-               "sorszámával (0-tól), nevükkel, pontszámukkal és bírói pontjaikkal; az elhagyott\n"
-               "pontok szögletes zárójelben állnak. Kapcsolók nélkül a pontszám pontosan az,\n"
-               "amit a pontozas program kiír, és az első helyezettek az ő nyertesei.\n"
+               "A FÁJL (alapértelmezés: t2.txt), egy pontfájl vagy táblázatból mentett fájl\n"
+               "bírói pontjaiból eredménylapot ír: a versenyzőket helyezés szerint, a legjobbal\n"
+               "kezdve, soruk számával (1-től), a pontozas program sorszámával (0-tól),\n"
+               "nevükkel, pontszámukkal és bírói pontjaikkal; az elhagyott pontok szögletes\n"
+               "zárójelben állnak. Kapcsolók nélkül a pontszám pontosan az, amit a pontozas\n"
+               "program kiír, és az első helyezettek az ő nyertesei.\n"
                "\n"
                "  --names NÉVSOR     a versenyzők nevei: a NÉVSOR N. sora a FÁJL N. sorának\n"
                "                     versenyzőjét nevezi meg\n"
@@ -141,18 +168,20 @@ const char* EredmenySugo(kozos::Nyelv nyelv)
                "  --sum              a megmaradt pontok összege, nem az átlaguk\n"
                "  --csv              táblázatkezelőnek: CSV, magyar nyelvi beállításnál\n"
                "                     pontosvesszővel és tizedesvesszővel\n"
+               "  --category NÉV     csak a NÉV kategória rangsora\n"
                "  --help             ez a súgó\n"
-               "  --version          a program változata\n"
+               "  --version          a program változata\n" +
+               std::string(kozos::OlvasasSugo(nyelv)) +
                "\n"
                "Kilépési kód: 0, ha van pontszám; 1, ha egyetlen versenyzőnek sincs; 2, ha a\n"
                "fájl nem olvasható, vagy a kapcsolók hibásak.\n";
     }
     return "Usage: pontozas-eredmeny [OPTION]... [FILE]\n"
-           "Write the results sheet of the marks in FILE (t2.txt by default): the competitors\n"
-           "by place, the best first, with their line (from 1), the number pontozas prints\n"
-           "(from 0), their name, their score and their marks, the marks set aside in\n"
-           "brackets. Without options each score is the one pontozas prints, and first place\n"
-           "holds its winners.\n"
+           "Write the results sheet of FILE (t2.txt by default), a mark file or a\n"
+           "spreadsheet's export: the competitors by place, the best first, with their line\n"
+           "(from 1), the number pontozas prints (from 0), their name, their score and their\n"
+           "marks, the marks set aside in brackets. Without options each score is the one\n"
+           "pontozas prints, and first place holds its winners.\n"
            "\n"
            "  --names NAMES      the competitors' names: line N of NAMES names the competitor\n"
            "                     on line N of FILE\n"
@@ -164,8 +193,10 @@ const char* EredmenySugo(kozos::Nyelv nyelv)
            "  --sum              the sum of the kept marks, not their mean\n"
            "  --csv              for a spreadsheet: CSV, with semicolons and decimal commas\n"
            "                     under a Hungarian locale\n"
+           "  --category NAME    only the ranking of the category NAME\n"
            "  --help             display this help and exit\n"
-           "  --version          output version information and exit\n"
+           "  --version          output version information and exit\n" +
+           std::string(kozos::OlvasasSugo(nyelv)) +
            "\n"
            "Exit status: 0 with a score, 1 if no competitor has one, 2 if a file cannot be\n"
            "read or the arguments are wrong.\n";

@@ -12,9 +12,27 @@
 namespace eredmeny {
 
 // The sheet's columns, in their order.
-enum class Oszlop { helyezes, sor, sorszam, nev, pont, pontok, megjegyzes };
+enum class Oszlop {
+    helyezes,
+    sor,
+    sorszam,
+    rajtszam,
+    nev,
+    kategoria,
+    pont,
+    pontok,
+    biro,
+    elhagyott,
+    megjegyzes
+};
 
 const char* Oszlopnev(Oszlop o, kozos::Nyelv nyelv);
+
+// The heading of judge b's column (from 0) where the export's heading names none.
+std::string Bironev(std::size_t b, kozos::Nyelv nyelv);
+
+// The line above a category's ranking, and the name of the category of competitors without one.
+std::string Kategoriasor(const std::string& kategoria, kozos::Nyelv nyelv);
 
 // The sheet's head: the rule of the scores and of their ties.
 std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
@@ -32,7 +50,7 @@ std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
 std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv);
 
 // The text of --help.
-const char* EredmenySugo(kozos::Nyelv nyelv);
+std::string EredmenySugo(kozos::Nyelv nyelv);
 
 } // namespace eredmeny
 

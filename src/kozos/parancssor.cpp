@@ -9,7 +9,7 @@ namespace kozos {
 
 namespace {
 
-bool Kozte(std::initializer_list<std::string_view> nevek, std::string_view nev)
+bool Kozte(const std::vector<std::string_view>& nevek, std::string_view nev)
 {
     return std::find(nevek.begin(), nevek.end(), nev) != nevek.end();
 }
@@ -37,6 +37,12 @@ std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
         return magyar ? k + " után ezek egyikét kell megadni: " + std::string(valasztasok) +
                             "; nem ezt: '" + e + "'"
                       : k + " takes one of " + std::string(valasztasok) + ", not '" + e + "'";
+    case Parancshiba::oszlop_kell:
+        return magyar ? k +
+                            " után oszlopot kell megadni betűvel vagy számmal (C, 3, D-I, A,B), "
+                            "nem ezt: '" +
+                            e + "'"
+                      : k + " needs columns by letter or number (C, 3, D-I, A,B), not '" + e + "'";
     case Parancshiba::ismeretlen:
         return magyar ? "ismeretlen kapcsoló: '" + k + "'" : "unknown option '" + k + "'";
     case Parancshiba::egy_fajl:
@@ -53,8 +59,8 @@ std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
 
 } // namespace
 
-bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ertekesek,
-              std::initializer_list<std::string_view> egyszeruek, Parancssor& p, Rossz& r)
+bool Szetbont(int argc, char** argv, const std::vector<std::string_view>& ertekesek,
+              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r)
 {
     bool kapcsolok = true;
     for (int i = 1; i < argc; i++) {

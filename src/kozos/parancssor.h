@@ -6,7 +6,6 @@
 #include "kozos/keret.h"
 #include "kozos/nyelv.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +31,7 @@ enum class Parancshiba {
     szam_kell,      // a value that is no mark
     egesz_kell,     // a value that is no whole number
     valasztas_kell, // a value that is none of the option's choices
+    oszlop_kell,    // a value that names no column
     ismeretlen,     // an unknown option
     egy_fajl,       // more than one file
     masik_fajl,     // an output file that is the input
@@ -47,8 +47,8 @@ struct Rossz {
 // Reads argv into p: the options of ertekesek take a value, after "=" or as the next argument,
 // those of egyszeruek none, and "--" ends the options. False on a wrong command line, with r
 // saying what is wrong.
-bool Szetbont(int argc, char** argv, std::initializer_list<std::string_view> ertekesek,
-              std::initializer_list<std::string_view> egyszeruek, Parancssor& p, Rossz& r);
+bool Szetbont(int argc, char** argv, const std::vector<std::string_view>& ertekesek,
+              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r);
 
 // The message of the program's wrong command line, then the line that points to its --help, each
 // with its line feed; valasztasok lists the choices of valasztas_kell.

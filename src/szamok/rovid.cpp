@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <string>
 
 namespace szamok {
 
@@ -177,6 +179,31 @@ bool Egysegekben(const Rovid& r, float x, int tizedesek, std::int64_t& d)
 bool RovidTizedes(float x, std::int64_t& d)
 {
     return GyorsTizedes(x, d) || Egysegekben(Legrovidebb(x), x, 6, d);
+}
+
+std::string Legrovidebben(float x)
+{
+    const Rovid r = Legrovidebb(x);
+    const std::string jegyek = std::to_string(r.jegyek);
+    const int n = static_cast<int>(jegyek.size());
+    const int nagysag = n - 1 + r.kitevo; // the first digit's power of ten
+    std::string s = r.negativ ? "-" : "";
+    if (nagysag < -4 || nagysag >= std::max(n, 6)) {
+        s += jegyek.substr(0, 1);
+        if (n > 1) {
+            s += "." + jegyek.substr(1);
+        }
+        const int meret = std::abs(nagysag);
+        return s + (nagysag < 0 ? "e-" : "e+") + (meret < 10 ? "0" : "") + std::to_string(meret);
+    }
+    if (nagysag < 0) {
+        return s + "0." + std::string(static_cast<std::size_t>(-nagysag - 1), '0') + jegyek;
+    }
+    if (r.kitevo >= 0) {
+        return s + jegyek + std::string(static_cast<std::size_t>(r.kitevo), '0');
+    }
+    const std::size_t egesz = static_cast<std::size_t>(nagysag + 1);
+    return s + jegyek.substr(0, egesz) + "." + jegyek.substr(egesz);
 }
 
 } // namespace szamok

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace szamok {
 
@@ -22,6 +23,10 @@ struct Rovid {
 
 // The shortest decimal of x, which must be finite.
 Rovid Legrovidebb(float x);
+
+// The finite x as its shortest decimal, in the general notation: without an exponent while its
+// first digit stands from 10^-4 to below 10^max(6, digits), as six-digit scores are written.
+std::string Legrovidebben(float x);
 
 // x's exact value rounded to six significant digits, ties to even, as the general notation with
 // six digits writes it: 10^5 <= jegyek < 10^6 (0 for a zero). x must be finite.

@@ -1,12 +1,10 @@
-#include "ellenor/tablazat.h"
-
-#include "ellenor/alak.h"
+#include "kozos/tablazat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace ellenor {
+namespace kozos {
 
 namespace {
 
@@ -20,6 +18,11 @@ constexpr Honap honapok[] = {
     {"aug", 8}, {"sep", 9}, {"oct", 10}, {"nov", 11}, {"dec", 12}, {"febr", 2},  {"márc", 3},
     {"ápr", 4}, {"Ápr", 4}, {"máj", 5},  {"jún", 6},  {"júl", 7},  {"szept", 9}, {"okt", 10},
 };
+
+bool Szamjegy(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 char Kisbetu(char c)
 {
@@ -150,4 +153,4 @@ std::string DatumbolPont(std::string_view szo, const std::vector<float>& pontok)
     return forditva ? szoveg(honap, nap) : szoveg(nap, honap);
 }
 
-} // namespace ellenor
+} // namespace kozos

@@ -1,13 +1,13 @@
 // What a spreadsheet leaves where a mark should stand: an error value, or a date that it made of
 // a mark.
-#ifndef PONTOZAS_ELLENOR_TABLAZAT_H
-#define PONTOZAS_ELLENOR_TABLAZAT_H
+#ifndef PONTOZAS_KOZOS_TABLAZAT_H
+#define PONTOZAS_KOZOS_TABLAZAT_H
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ellenor {
+namespace kozos {
 
 // Whether the word szo is a spreadsheet's error value, in any language: # and then capitals,
 // digits, / and accented letters, ended by ! or ? or nothing (#N/A, #HIÁNYZIK, #VALUE!, #NÉV?),
@@ -20,6 +20,6 @@ bool Hibaertek(std::string_view szo);
 // median of pontok, the line's other marks, where there are any. Empty for no date.
 std::string DatumbolPont(std::string_view szo, const std::vector<float>& pontok);
 
-} // namespace ellenor
+} // namespace kozos
 
 #endif

@@ -1,0 +1,96 @@
+#include "ellenor/munkalapbol.h"
+
+#include "ellenor/ellenor.h"
+#include "kozos/kepernyo.h"
+#include "kozos/munkalap_szovegek.h"
+
+#include <algorithm>
+
+namespace ellenor {
+
+namespace {
+
+Fajta Fajtaja(kozos::Gond g)
+{
+    switch (g) {
+    case kozos::Gond::hibaertek:
+        return Fajta::munkalap_hiba;
+    case kozos::Gond::datum:
+        return Fajta::munkalap_datum;
+    case kozos::Gond::szoveg:
+        return Fajta::munkalap_szoveg;
+    case kozos::Gond::osszegoszlop:
+    case kozos::Gond::osszegsor:
+        break;
+    }
+    return Fajta::munkalap_osszeg;
+}
+
+// What the scorer would misread, and what reads the export, in one language.
+std::string Munkalapja(const kozos::Munkalap& m, kozos::Nyelv nyelv)
+{
+    return kozos::Leiras(m, nyelv) +
+           (nyelv == kozos::Nyelv::magyar
+                ? ": a program így nem tudja beolvasni; a pontozas-eredmeny így is beolvassa, a "
+                  "--fix KI pedig kiírja a bírói pontokat a programnak"
+                : ": the scorer cannot read it as it is; pontozas-eredmeny reads it as it is, and "
+                  "--fix OUT writes the marks for the scorer");
+}
+
+} // namespace
+
+std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hatarok& h,
+                                             std::size_t& versenyzok)
+{
+    std::vector<Eszrevetel> lista;
+    lista.push_back(Uj(m.fejlec == 0 ? 1 : m.fejlec, 0, Fajta::munkalap, -1,
+                       {Munkalapja(m, kozos::Nyelv::angol), Munkalapja(m, kozos::Nyelv::magyar)}));
+    for (const kozos::Cellagond& g : m.gondok) {
+        Eszrevetel e =
+            Uj(g.sor, 0, Fajtaja(g.mi),
+               g.versenyzo == kozos::nincs_oszlop ? -1 : static_cast<long>(g.versenyzo),
+               {kozos::Gondja(g, kozos::Nyelv::angol), kozos::Gondja(g, kozos::Nyelv::magyar)});
+        e.megjegyzes = g.mi == kozos::Gond::osszegoszlop || g.mi == kozos::Gond::osszegsor;
+        lista.push_back(std::move(e));
+    }
+    for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok)) {
+        // The marks-only file's line N is competitor N - 1, on its own line of the export.
+        if (e.sor >= 1 && e.sor <= m.versenyzok.size()) {
+            e.sor = m.versenyzok[e.sor - 1].sor;
+        }
+        e.oszlop = 0;
+        lista.push_back(std::move(e));
+    }
+    return lista;
+}
+
+bool Irhato(const kozos::Munkalap& m)
+{
+    return std::none_of(m.versenyzok.begin(), m.versenyzok.end(),
+                        [](const kozos::Versenyzo& v) { return v.hibas; });
+}
+
+std::string MunkalapKiirasa(const std::string& fajl, std::size_t db, const std::string& ki,
+                            const std::string& nevek, bool irta, kozos::Nyelv nyelv)
+{
+    const std::string f = kozos::Lathato(fajl) + ": ";
+    const std::string n = std::to_string(db);
+    const bool magyar = nyelv == kozos::Nyelv::magyar;
+    if (!irta) {
+        return f + (magyar ? "nem írtam ki semmit (" + kozos::Lathato(ki) +
+                                 "): egy versenyző bírói pontjai nem olvashatók biztosan; javítsa "
+                                 "az alább megnevezett cellákat a táblázatban, és mentse újra\n"
+                           : "nothing written to " + kozos::Lathato(ki) +
+                                 ": a competitor's marks cannot be read for sure; mend the cells "
+                                 "named below in the spreadsheet and save it again\n");
+    }
+    const std::string nevsor = nevek.empty() ? ""
+                               : magyar      ? ", a nevüket ide: " + kozos::Lathato(nevek)
+                                             : ", and their names to " + kozos::Lathato(nevek);
+    return f + (magyar ? n + " versenyző bírói pontjait kiírtam a programnak ide: " +
+                             kozos::Lathato(ki) + nevsor + "\n"
+                       : "the marks of " + n + (db == 1 ? " competitor" : " competitors") +
+                             " written for the scorer to " + kozos::Lathato(ki) + nevsor + "\n");
+}
+
+} // namespace ellenor

@@ -1,0 +1,180 @@
+#include "kozos/cellak.h"
+
+#include "szamok/tizedes.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kozos {
+
+namespace {
+
+// How many rows the separator is guessed from, and the share of them, in percent, that must
+// have one count of cells.
+constexpr std::size_t mintasorok = 1000;
+constexpr std::size_t tobbseg = 50;
+
+bool Szokoz(char c, char jel)
+{
+    return (c == ' ' || c == '\t') && c != jel;
+}
+
+bool Szamjegy(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the unquoted cell holds marks separated by blanks, as a line of a mark file does: then
+// its separator is no separator of cells.
+bool Pontsor(std::string_view cella)
+{
+    for (std::size_t k = 1; k + 1 < cella.size(); k++) {
+        if (cella[k] == ' ' && Szamjegy(cella[k - 1])) {
+            const std::size_t tovabb = cella.find_first_not_of(' ', k);
+            if (tovabb != std::string_view::npos && Szamjegy(cella[tovabb])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What the first rows of a file show, split at one separator.
+struct Minta {
+    std::size_t db = 0;                         // rows that are not empty
+    std::map<std::size_t, std::size_t> hosszak; // rows by their count of cells
+    bool szam = false;                          // a cell holds a mark
+    bool pontsor = false;                       // a cell holds marks separated by blanks
+    bool tobb = false; // a row of three cells or more, a quoted or a text cell, a point
+};
+
+Minta Mintaja(std::string_view szoveg, char jel)
+{
+    Minta m;
+    Sorokra sorok(szoveg, jel);
+    while (m.db < mintasorok && sorok.Kovetkezo()) {
+        if (sorok.Hossz() == 0) {
+            continue;
+        }
+        m.db++;
+        m.hosszak[sorok.Cellak().size()]++;
+        m.tobb = m.tobb || sorok.Cellak().size() >= 3;
+        for (std::size_t j = 0; j < sorok.Cellak().size(); j++) {
+            const std::string& c = sorok.Cellak()[j];
+            float x = 0;
+            const bool pont = Pontcella(c, jel != ',' || sorok.Idezett(j), x);
+            m.szam = m.szam || pont;
+            m.pontsor = m.pontsor || (!sorok.Idezett(j) && Pontsor(c));
+            m.tobb = m.tobb || sorok.Idezett(j) || (!pont && !c.empty()) ||
+                     c.find('.') != std::string::npos;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+std::string& Sorokra::UjCella(bool idezett)
+{
+    if (db_ == cellak_.size()) {
+        cellak_.emplace_back();
+        idezett_.push_back(false);
+    }
+    idezett_[db_] = idezett;
+    cellak_[db_].clear();
+    return cellak_[db_++];
+}
+
+bool Sorokra::Kovetkezo()
+{
+    if (hatra_.empty()) {
+        return false;
+    }
+    sor_ = kovetkezo_sor_;
+    db_ = 0;
+    std::size_t k = 0;
+    const auto sorveg = [&](std::size_t i) { return hatra_[i] == '\n' || hatra_[i] == '\r'; };
+    bool tovabb = true;
+    while (tovabb) {
+        while (k < hatra_.size() && Szokoz(hatra_[k], jel_)) {
+            k++;
+        }
+        const bool idezett = k < hatra_.size() && hatra_[k] == '"';
+        std::string& cella = UjCella(idezett);
+        if (idezett) {
+            for (k++; k < hatra_.size(); k++) {
+                if (hatra_[k] == '"' && (k + 1 == hatra_.size() || hatra_[k + 1] != '"')) {
+                    k++;
+                    break;
+                }
+                k += hatra_[k] == '"' ? 1 : 0;
+                kovetkezo_sor_ += hatra_[k] == '\n' ? 1 : 0;
+                cella += hatra_[k];
+            }
+        }
+        const std::size_t eleje = k;
+        while (k < hatra_.size() && hatra_[k] != jel_ && !sorveg(k)) {
+            k++;
+        }
+        cella.append(hatra_.substr(eleje, k - eleje));
+        while (!cella.empty() && Szokoz(cella.back(), jel_) && !idezett) {
+            cella.pop_back();
+        }
+        tovabb = k < hatra_.size() && hatra_[k] == jel_;
+        k += tovabb ? 1 : 0;
+    }
+    if (k < hatra_.size()) {
+        k += hatra_[k] == '\r' && k + 1 < hatra_.size() && hatra_[k + 1] == '\n' ? 2 : 1;
+        kovetkezo_sor_++;
+    }
+    hatra_.remove_prefix(k);
+    cellak_.resize(db_);
+    idezett_.resize(db_);
+    return true;
+}
+
+std::size_t Sorokra::Hossz() const
+{
+    std::size_t n = cellak_.size();
+    while (n > 0 && cellak_[n - 1].empty()) {
+        n--;
+    }
+    return n;
+}
+
+bool Pontcella(std::string_view cella, bool vesszovel, float& x, std::string* pont)
+{
+    std::string s(cella);
+    const std::size_t vesszo = s.find(',');
+    if (vesszo != std::string::npos && vesszovel) {
+        s[vesszo] = '.';
+    }
+    szamok::Tizedes d;
+    const char* vege = szamok::TizedestOlvas(s.data(), s.data() + s.size(), d);
+    if (s.empty() || vege != s.data() + s.size() || !szamok::Lebegopontos(d, x)) {
+        return false;
+    }
+    if (pont != nullptr) {
+        *pont = std::move(s);
+    }
+    return true;
+}
+
+char ElvalasztotSejt(std::string_view szoveg)
+{
+    for (char jel : elvalasztok) {
+        const Minta m = Mintaja(szoveg, jel);
+        const auto leggyakoribb =
+            std::max_element(m.hosszak.begin(), m.hosszak.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        // One comma on every line of marks alone may as well be a decimal comma.
+        const bool biztos = jel != ',' || m.tobb;
+        if (m.szam && !m.pontsor && biztos && leggyakoribb != m.hosszak.end() &&
+            leggyakoribb->first >= 2 && leggyakoribb->second * 100 > m.db * tobbseg) {
+            return jel;
+        }
+    }
+    return '\0';
+}
+
+} // namespace kozos

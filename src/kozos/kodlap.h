@@ -1,0 +1,37 @@
+// The text of a file, whatever a spreadsheet saved it in: UTF-8, UTF-16 or a Windows code page.
+#ifndef PONTOZAS_KOZOS_KODLAP_H
+#define PONTOZAS_KOZOS_KODLAP_H
+
+#include <string>
+#include <string_view>
+
+namespace kozos {
+
+// How a file's text is written.
+enum class Kodlap { utf8, utf16, windows1250, windows1252 };
+
+// The code page of bajtok, as a spreadsheet writes one: UTF-16 after its byte-order mark, UTF-8
+// where every byte is valid UTF-8; else Windows-1250 where that gives a Hungarian letter that
+// Windows-1252 has not (ő, ű, Ő, Ű), else Windows-1252.
+Kodlap KodlapotSejt(std::string_view bajtok);
+
+// The text of bajtok in UTF-8, read in the code page k, without a byte-order mark. A byte that k
+// does not define, and in UTF-16 a unit that is not valid, gives U+FFFD.
+std::string Utf8ba(std::string_view bajtok, Kodlap k);
+
+// Whether bajtok starts with a UTF-16 byte-order mark.
+bool Utf16Jel(std::string_view bajtok);
+
+// The code page that the option value nev names (utf-8, utf-16, windows-1250, windows-1252,
+// also cp1250 and cp1252, in any case); false for none.
+bool KodlapNevbol(std::string_view nev, Kodlap& k);
+
+// The code page's name, as the options take it.
+const char* KodlapNeve(Kodlap k);
+
+// The names that KodlapNevbol takes, as a wrong one's message lists them.
+const char* KodlapNevek();
+
+} // namespace kozos
+
+#endif

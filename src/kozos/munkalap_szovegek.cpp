@@ -1,0 +1,214 @@
+#include "kozos/munkalap_szovegek.h"
+
+#include "kozos/kepernyo.h"
+
+namespace kozos {
+
+namespace {
+
+constexpr std::size_t betuk = 26;
+
+// The Hungarian article before a column's letters as they are said: az A, a B, az F.
+std::string Nevelos(std::size_t j)
+{
+    const std::string b = Oszlopbetu(j);
+    return (std::string_view("AEFILMNORSUXY").find(b[0]) != std::string_view::npos ? "az " : "a ") +
+           b;
+}
+
+// Columns as a list: "A", "A and B", "E to J" for a run, else separated by commas.
+std::string Oszlopai(const std::vector<std::size_t>& o, bool magyar)
+{
+    if (o.empty()) {
+        return "";
+    }
+    const bool sorban = o.back() - o.front() + 1 == o.size();
+    if (o.size() > 2 && sorban) {
+        return Oszlopbetu(o.front()) + "–" + Oszlopbetu(o.back());
+    }
+    std::string s;
+    for (std::size_t k = 0; k < o.size(); k++) {
+        const bool utolso = k + 1 == o.size() && k > 0;
+        s += (k == 0 ? "" : utolso ? (magyar ? " és " : " and ") : ", ") + Oszlopbetu(o[k]);
+    }
+    return s;
+}
+
+// The Hungarian article of a list that Oszlopai writes.
+std::string Nevelo(const std::vector<std::size_t>& o)
+{
+    return Nevelos(o.front()).substr(0, Nevelos(o.front()).find(' ') + 1);
+}
+
+std::string Idezve(const std::string& s, bool magyar)
+{
+    return (magyar ? "„" : "“") + Lathato(s) + "”";
+}
+
+const char* Elvalasztoneve(char jel, bool magyar)
+{
+    switch (jel) {
+    case ';':
+        return magyar ? "pontosvessző a cellák között" : "semicolons between cells";
+    case ',':
+        return magyar ? "vessző a cellák között" : "commas between cells";
+    default:
+        return magyar ? "tabulátor a cellák között" : "tabs between cells";
+    }
+}
+
+} // namespace
+
+std::string Nevelo(const std::string& szam)
+{
+    std::size_t k = 0;
+    while (k < szam.size() && szam[k] == '0') {
+        k++;
+    }
+    std::size_t n = 0;
+    while (k + n < szam.size() && szam[k + n] >= '0' && szam[k + n] <= '9') {
+        n++;
+    }
+    const bool az = n > 0 && (szam[k] == '5' || (szam[k] == '1' && n % 3 == 1));
+    return az ? "az" : "a";
+}
+
+std::string Oszlopbetu(std::size_t j)
+{
+    std::string s;
+    for (std::size_t n = j + 1; n > 0; n = (n - 1) / betuk) {
+        s.insert(s.begin(), static_cast<char>('A' + (n - 1) % betuk));
+    }
+    return s;
+}
+
+bool Oszlopbol(std::string_view szoveg, std::size_t& j)
+{
+    constexpr std::size_t legtobb = 16384; // a spreadsheet's columns
+    std::size_t n = 0;
+    const bool szam = !szoveg.empty() && szoveg.find_first_not_of("0123456789") == szoveg.npos;
+    for (char c : szoveg) {
+        const bool betu = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!(szam || betu) || n > legtobb) {
+            return false;
+        }
+        n = szam ? n * 10 + static_cast<std::size_t>(c - '0')
+                 : n * betuk + static_cast<std::size_t>((c | 0x20) - 'a' + 1);
+    }
+    j = n - 1;
+    return n >= 1 && n <= legtobb;
+}
+
+std::string Leiras(const Munkalap& m, Nyelv nyelv)
+{
+    const bool hu = nyelv == Nyelv::magyar;
+    std::string s = hu ? "táblázatból mentett fájl: " : "a spreadsheet's export: ";
+    if (m.kodlap != Kodlap::utf8) {
+        s += std::string(hu ? "" : "text in ") + KodlapNeve(m.kodlap) +
+             (hu ? " kódolású szöveg, " : ", ");
+    }
+    s += Elvalasztoneve(m.elvalaszto, hu);
+    s += m.tizedesvesszo ? (hu ? ", tizedesvessző" : ", decimal commas") : "";
+    if (m.fejlec != 0) {
+        const std::string sor = std::to_string(m.fejlec);
+        s += hu ? ", fejléc " + Nevelo(sor) + " " + sor + ". sorban"
+                : ", a heading on line " + std::to_string(m.fejlec);
+    }
+    const auto oszlopok = [&](const std::vector<std::size_t>& o, const char* en,
+                              const char* magyar) {
+        if (!o.empty()) {
+            s +=
+                hu ? ", " + std::string(magyar) + " " + Nevelo(o) + Oszlopai(o, true) + " oszlopban"
+                   : ", " + std::string(en) + (o.size() > 1 ? " in columns " : " in column ") +
+                         Oszlopai(o, false);
+        }
+    };
+    oszlopok(m.nevoszlopok, "names", "nevek");
+    if (m.kategoria != nincs_oszlop) {
+        oszlopok({m.kategoria}, "categories", "kategória");
+    }
+    if (m.rajtszam != nincs_oszlop) {
+        oszlopok({m.rajtszam}, "start numbers", "rajtszám");
+    }
+    const std::string birok = std::to_string(m.Birok());
+    oszlopok(m.birooszlopok,
+             (birok + (m.Birok() == 1 ? " judge's marks" : " judges' marks")).c_str(),
+             (birok + " bíró pontjai").c_str());
+    if (!m.kihagyottak.empty()) {
+        s +=
+            hu ? "; " + Nevelo(m.kihagyottak) + Oszlopai(m.kihagyottak, true) + " oszlop nem számít"
+               : (m.kihagyottak.size() > 1 ? "; columns " : "; column ") +
+                     Oszlopai(m.kihagyottak, false) + " left out";
+    }
+    return s;
+}
+
+std::string Olvashibaja(const Olvasas& o, Nyelv nyelv)
+{
+    const bool hu = nyelv == Nyelv::magyar;
+    const std::string sor = std::to_string(o.sor);
+    switch (o.hiba) {
+    case Olvashiba::vesszok:
+        return hu ? Nevelo(sor) + " " + sor + ". sorban " + std::to_string(o.db) +
+                        " cella van, az elsőben " + std::to_string(o.vart) +
+                        ": vessző a tizedesjel vagy a cellák határa? Mentse a táblázatot "
+                        "pontosvesszővel a cellák között, vagy adja meg: --separator"
+                  : "line " + sor + " has " + std::to_string(o.db) + " cells, the first line " +
+                        std::to_string(o.vart) +
+                        ": is a comma a decimal comma or between cells? Save the spreadsheet "
+                        "with semicolons between cells, or say --separator";
+    case Olvashiba::szam_elol:
+        return hu ? Nevelos(o.oszlop) +
+                        " oszlopban számok állnak a nevek előtt: rajtszámok? "
+                        "Adja meg: --start-column " +
+                        Oszlopbetu(o.oszlop) + ", vagy a bírók oszlopait: --judge-columns"
+                  : "column " + Oszlopbetu(o.oszlop) +
+                        " holds numbers before the names: are they start numbers? Say "
+                        "--start-column " +
+                        Oszlopbetu(o.oszlop) + ", or the judges' columns: --judge-columns";
+    case Olvashiba::nincs_pont:
+        return hu ? "egyik oszlopban sincs bírói pont" : "no column holds marks";
+    case Olvashiba::nincs_ilyen:
+        return hu ? Nevelos(o.oszlop) + " oszlop a fájl utolsó oszlopa után van"
+                  : "column " + Oszlopbetu(o.oszlop) + " is beyond the file's last column";
+    case Olvashiba::nincs:
+        break;
+    }
+    return "";
+}
+
+std::string Gondja(const Cellagond& g, Nyelv nyelv)
+{
+    const bool hu = nyelv == Nyelv::magyar;
+    const std::string hol =
+        hu ? Nevelos(g.oszlop) + " oszlopban " : "column " + Oszlopbetu(g.oszlop) + ": ";
+    const std::string cella = Idezve(g.szoveg, hu);
+    switch (g.mi) {
+    case Gond::hibaertek:
+        return hu ? hol + "a táblázat hibaértéke áll (" + cella + "): ennek a bírónak nincs pontja"
+                  : hol + "the spreadsheet's error value " + cella +
+                        ", read as no mark of that judge";
+    case Gond::datum:
+        return hu ? hol + cella + " dátum, amelyet a táblázat egy bírói pontból csinált (" +
+                        g.pont + "?): a versenyzőnek nincs pontszáma, amíg nem javítják"
+                  : hol + cella + " is a date that the spreadsheet made of a mark (" + g.pont +
+                        "?): no score until it is mended";
+    case Gond::szoveg:
+        return hu ? hol + cella +
+                        " nem bírói pont: a versenyzőnek nincs pontszáma, amíg nem javítják"
+                  : hol + cella + " is no mark: no score until it is mended";
+    case Gond::osszegoszlop:
+        return hu ? Nevelos(g.oszlop) + " oszlop (" + cella +
+                        ") a bírói pontok összege vagy átlaga, nem egy bíró pontjai: nem számít"
+                  : "column " + Oszlopbetu(g.oszlop) + " (" + cella +
+                        ") is the marks' total or mean, no judge's marks: left out";
+    case Gond::osszegsor:
+        return hu ? "a sor (" + cella +
+                        ") a fenti sorok összege vagy átlaga, nem versenyző: nem számít"
+                  : "the line (" + cella +
+                        ") is the total or mean of the lines above, no competitor: left out";
+    }
+    return "";
+}
+
+} // namespace kozos

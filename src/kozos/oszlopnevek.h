@@ -1,0 +1,26 @@
+// The words of a spreadsheet's heading and cells that say what a column or a cell is, in English
+// and in Hungarian, in any case.
+#ifndef PONTOZAS_KOZOS_OSZLOPNEVEK_H
+#define PONTOZAS_KOZOS_OSZLOPNEVEK_H
+
+#include <string>
+#include <string_view>
+
+namespace kozos {
+
+// The job that a heading cell names: a column of names, of categories, of start numbers, or of
+// a total or mean that the spreadsheet computes; none for a judge's or any other heading.
+enum class Szerep { semmi, nev, kategoria, rajtszam, osszeg };
+
+Szerep Szerepe(std::string_view fejlec);
+
+// Whether the cell is a word for no score in the marks' place: DNS, DNF, DSQ and the like, their
+// Hungarian forms (nem indult, feladta, kizárva), or a dash alone.
+bool Kimaradt(std::string_view cella);
+
+// s with its capitals small, the accented ones of Hungarian and Latin-1 among them.
+std::string Kisbetus(std::string_view s);
+
+} // namespace kozos
+
+#endif
