@@ -181,6 +181,19 @@ int main(int argc, char** argv)
                     t.mib * 1048576 / static_cast<double>(rows));
     }
 
+    // A spreadsheet's export, and the marks-only file that the checker writes from it: the
+    // sheet on each.
+    RunOnce({markgen, std::to_string(rows), "1", "export"}, dir, null, marks);
+    const Timing export_sheet = Measure({eredmeny}, dir, null, dir / "check.out");
+    RunOnce({ellenor, "--fix", (dir / "marks.txt").string()}, dir, null, null);
+    fs::rename(dir / "marks.txt", marks);
+    const Timing marks_sheet = Measure({eredmeny}, dir, null, dir / "check.out");
+    std::printf("\n%ld rows of 6 judges %15s %9s %9s\n", rows, "seconds", "/marks", "peak MiB");
+    std::printf("%33s %9.3f %9.2f %9.1f\n", "pontozas-eredmeny, the export", export_sheet.seconds,
+                export_sheet.seconds / marks_sheet.seconds, export_sheet.mib);
+    std::printf("%33s %9.3f %9.2f %9.1f\n", "pontozas-eredmeny, its marks", marks_sheet.seconds,
+                1.0, marks_sheet.mib);
+
     // One line of ten million bytes, with a name before its marks and without.
     std::string marks_line;
     while (marks_line.size() < 10000000) {

@@ -1,9 +1,11 @@
 // Writes a mark file of ROWS rows to standard output, as judges would fill it: 5 to 12 marks
 // per row, in tenths from 0 to 10. The same ROWS, SEED and KIND always give the same bytes.
 // KIND halves writes marks in halves, long-first writes 8.123456789 as each row's first mark, and
-// digits20 writes every mark with 20 significant digits, from 0 to 10.
+// digits20 writes every mark with 20 significant digits, from 0 to 10. KIND export writes what a
+// Hungarian spreadsheet saves: a heading, a name and 6 judges' marks in tenths a row, separated by
+// semicolons, with decimal commas and now and then an empty cell.
 //
-// Usage: markgen ROWS [SEED [tenths|halves|long-first|digits20]]
+// Usage: markgen ROWS [SEED [tenths|halves|long-first|digits20|export]]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,13 +49,35 @@ int main(int argc, char** argv)
 {
     const std::string kind = argc == 4 ? argv[3] : "tenths";
     if (argc < 2 || argc > 4 ||
-        (kind != "tenths" && kind != "halves" && kind != "long-first" && kind != "digits20")) {
-        std::fprintf(stderr, "usage: markgen ROWS [SEED [tenths|halves|long-first|digits20]]\n");
+        (kind != "tenths" && kind != "halves" && kind != "long-first" && kind != "digits20" &&
+         kind != "export")) {
+        std::fprintf(stderr,
+                     "usage: markgen ROWS [SEED [tenths|halves|long-first|digits20|export]]\n");
         return 2;
     }
     const long rows = std::strtol(argv[1], nullptr, 10);
     std::uint64_t state = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 1;
     std::string line;
+    if (kind == "export") {
+        std::fputs("Név;1. bíró;2. bíró;3. bíró;4. bíró;5. bíró;6. bíró\n", stdout);
+        for (long i = 0; i < rows; i++) {
+            line = "Versenyző " + std::to_string(i + 1);
+            for (unsigned j = 0; j < 6; j++) {
+                line += ';';
+                const std::size_t hol = line.size();
+                if (Next(state) % 50 != 0) {
+                    AppendMark(line, Next(state) % 101);
+                }
+                const std::size_t pont = line.find('.', hol);
+                if (pont != std::string::npos) {
+                    line[pont] = ',';
+                }
+            }
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
+        return 0;
+    }
     for (long i = 0; i < rows; i++) {
         line.clear();
         const unsigned n = 5 + Next(state) % 8;

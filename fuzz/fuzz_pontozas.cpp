@@ -4,12 +4,14 @@
 // checker runs on it and on its mended copy. Any failed check aborts, so libFuzzer keeps the input.
 #include "ellenor/ellenor.h"
 #include "ellenor/json.h"
+#include "ellenor/munkalapbol.h"
 #include "ellenor/szovegek.h"
 #include "eredmeny/eredmenylap.h"
 #include "eredmeny/helyezes.h"
 #include "eredmeny/nevek.h"
 #include "exact.h"
 #include "helpers.h"
+#include "kozos/munkalap.h"
 #include "pontozas/inputoutput.h"
 #include "pontozas/todo.h"
 
@@ -243,6 +245,36 @@ void CheckSheet(Table& t, const std::vector<int>& winners, const std::string& by
     eredmeny::CsvKent(eredmeny::Lap{t, r, sz, names, kozos::Nyelv::angol}, out);
 }
 
+// Read as a spreadsheet's export, with its separator guessed and with each one given: the
+// marks-only file, read as the scorer reads it, holds each competitor's marks as the export
+// means them, and the checker's findings of the export come.
+void CheckExport(const std::string& bytes)
+{
+    for (char separator : {'\0', '\t', ';', ','}) {
+        kozos::Olvasasmod mod;
+        mod.elvalaszto = separator;
+        kozos::Munkalap m;
+        if (kozos::MunkalapOlvas(bytes, mod, m).hiba != kozos::Olvashiba::nincs) {
+            continue;
+        }
+        Table rows;
+        const std::string marks = kozos::Jegyfajl(m);
+        Sorolvaso in(marks);
+        std::vector<float> row;
+        TablatOlvas(in, [&](std::string_view line) {
+            Sorbontas(line, row);
+            rows.push_back(row);
+        });
+        Check(rows.size() == m.versenyzok.size(), "the marks-only file has another count of lines");
+        for (std::size_t v = 0; v < rows.size(); v++) {
+            Check(rows[v] == m.Sora(v), "the marks-only file reads otherwise than the export");
+        }
+        std::size_t competitors = 0;
+        ellenor::MunkalapEszrevetelei(m, ellenor::Hatarok{}, competitors);
+        Check(competitors == m.versenyzok.size(), "the checker counts other competitors");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const TempDir dir;
@@ -271,5 +303,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckChecker(bytes);
     std::vector<ellenor::Javitas> mendings;
     CheckChecker(ellenor::Javitott(bytes, ellenor::Hatarok{}, mendings));
+    CheckExport(bytes);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "kozos/munkalap_szovegek.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ellenor {
 
@@ -37,6 +38,17 @@ std::string Munkalapja(const kozos::Munkalap& m, kozos::Nyelv nyelv)
                   "--fix OUT writes the marks for the scorer");
 }
 
+// Whether competitor v of m has an empty cell where a judge's mark would stand.
+bool Hianyos(const kozos::Munkalap& m, std::size_t v)
+{
+    for (std::size_t b = 0; b < m.Birok(); b++) {
+        if (std::isnan(m.Pont(v, b))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hatarok& h,
@@ -54,8 +66,10 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
         lista.push_back(std::move(e));
     }
     for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok)) {
-        // The marks-only file's line N is competitor N - 1, on its own line of the export.
+        // The marks-only file's line N is competitor N - 1, on its own line of the export. Where
+        // the export leaves a judge's cell empty, fewer marks than the others are what it means.
         if (e.sor >= 1 && e.sor <= m.versenyzok.size()) {
+            e.megjegyzes = e.megjegyzes || (e.fajta == Fajta::masszamu && Hianyos(m, e.sor - 1));
             e.sor = m.versenyzok[e.sor - 1].sor;
         }
         e.oszlop = 0;

@@ -1,11 +1,13 @@
 // pontozas-eredmeny: the results sheet of a mark file, ranked by place, with names and ties.
 #include "eredmeny/eredmenylap.h"
 #include "eredmeny/helyezes.h"
+#include "eredmeny/kategoriak.h"
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/nevek.h"
 #include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 #include "kozos/keret.h"
+#include "kozos/kodlap.h"
 #include "kozos/munkalap.h"
 #include "kozos/munkalap_szovegek.h"
 #include "kozos/olvasasmod.h"
@@ -130,20 +132,47 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     return rendben;
 }
 
-// Reads the names of the file nev for the table's competitors into nevek; false, after the
-// message, when it cannot be read or names another number of competitors.
-bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<std::string>& nevek,
+// Moves what stands after a tab in each of nevek into kategoriak, where one has a tab, as the
+// names that the checker writes of an export with categories.
+void Kategoriakra(std::vector<std::string>& nevek, std::vector<std::string>& kategoriak)
+{
+    const auto tabos = [](const std::string& n) { return n.find('\t') != std::string::npos; };
+    if (std::none_of(nevek.begin(), nevek.end(), tabos)) {
+        return;
+    }
+    kategoriak.clear();
+    for (std::string& n : nevek) {
+        const std::size_t tab = std::min(n.find('\t'), n.size());
+        kategoriak.push_back(tab < n.size() ? n.substr(tab + 1) : "");
+        n.erase(tab);
+    }
+}
+
+// Reads the names of the file nev for the table's competitors into nevek, and the categories
+// after them into kategoriak, in the code page that mod names or else UTF-8, where they are not
+// in a Windows one; false, after the message, when it cannot be read or names another
+// number of competitors.
+bool NevsortOlvas(const std::string& nev, const kozos::Olvasasmod& mod, std::size_t versenyzok,
+                  std::vector<std::string>& nevek, std::vector<std::string>& kategoriak,
                   kozos::Nyelv nyelv)
 {
     std::string bajtok;
     if (!kozos::Beolvas(program, nev, bajtok, nyelv)) {
         return false;
     }
+    // A spreadsheet's plain CSV is in a Windows code page: read so, and said.
+    const kozos::Kodlap kodlap = mod.kodlap ? *mod.kodlap : kozos::KodlapotSejt(bajtok);
+    if (kodlap != kozos::Kodlap::utf8) {
+        bajtok = kozos::Utf8ba(bajtok, kodlap);
+        std::cerr << program << ": "
+                  << eredmeny::NemUtf8Nevek(kozos::Lathato(nev), kozos::KodlapNeve(kodlap), nyelv);
+    }
     nevek = eredmeny::Nevek(bajtok);
     // An editor may leave one empty line after the last name.
     if (nevek.size() == versenyzok + 1 && nevek.back().empty()) {
         nevek.pop_back();
     }
+    Kategoriakra(nevek, kategoriak);
     if (nevek.size() != versenyzok) {
         std::cerr << program << ": "
                   << eredmeny::Nevszamhiba(kozos::Lathato(nev), nevek.size(), versenyzok, nyelv);
@@ -163,61 +192,11 @@ bool NevsortOlvas(const std::string& nev, std::size_t versenyzok, std::vector<st
     return true;
 }
 
-// The competitors of the export m by category, each category's in file order, the categories in
-// the order they first appear; only the category kategoria where it is given. Sets csoportok to
-// where each category starts.
-std::vector<std::size_t> Kategoriankent(const kozos::Munkalap& m,
-                                        const std::optional<std::string>& kategoria,
-                                        std::vector<std::size_t>& csoportok)
-{
-    std::vector<std::string> nevek;
-    std::vector<std::vector<std::size_t>> tagok;
-    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
-        const std::string& k = m.versenyzok[v].kategoria;
-        if (kategoria && k != *kategoria) {
-            continue;
-        }
-        const std::size_t hol =
-            static_cast<std::size_t>(std::find(nevek.begin(), nevek.end(), k) - nevek.begin());
-        if (hol == nevek.size()) {
-            nevek.push_back(k);
-            tagok.emplace_back();
-        }
-        tagok[hol].push_back(v);
-    }
-    std::vector<std::size_t> sorrend;
-    for (const std::vector<std::size_t>& t : tagok) {
-        csoportok.push_back(sorrend.size());
-        sorrend.insert(sorrend.end(), t.begin(), t.end());
-    }
-    return sorrend;
-}
-
-// The ranking of each category of m's competitors in t, one after the other.
-std::vector<eredmeny::Helyezett> Csoportonkent(const kozos::Munkalap& m,
-                                               const eredmeny::Ponttabla& t, const Parancs& p,
-                                               std::vector<std::size_t>& csoportok)
-{
-    const std::vector<std::size_t> sorrend = Kategoriankent(m, p.kategoria, csoportok);
-    std::vector<eredmeny::Helyezett> rangsor;
-    for (std::size_t k = 0; k < csoportok.size(); k++) {
-        const std::size_t vege = k + 1 < csoportok.size() ? csoportok[k + 1] : sorrend.size();
-        eredmeny::Ponttabla resz;
-        for (std::size_t i = csoportok[k]; i < vege; i++) {
-            resz.push_back(t[sorrend[i]]);
-        }
-        for (eredmeny::Helyezett h : eredmeny::Rangsor(resz, p.szabaly)) {
-            h.sor = sorrend[csoportok[k] + h.sor];
-            rangsor.push_back(h);
-        }
-    }
-    return rangsor;
-}
-
-// Reads the export bajtok into m and its marks into t, and its names into nevek; false, after
-// the message, when it cannot be read.
+// Reads the export bajtok into m, its marks into t, its names into nevek and its categories into
+// kategoriak; false, after the message, when it cannot be read.
 bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap& m,
-                      eredmeny::Ponttabla& t, std::vector<std::string>& nevek, kozos::Nyelv nyelv)
+                      eredmeny::Ponttabla& t, std::vector<std::string>& nevek,
+                      std::vector<std::string>& kategoriak, kozos::Nyelv nyelv)
 {
     const kozos::Olvasas o = kozos::MunkalapOlvas(bajtok, p.mod, m);
     const std::string fajl = kozos::Lathato(p.fajl);
@@ -226,12 +205,13 @@ bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap
                   << '\n';
         return false;
     }
+    t.reserve(m.versenyzok.size());
     for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
         t.push_back(m.Sora(v));
-        if (!m.nevoszlopok.empty()) {
-            nevek.push_back(m.versenyzok[v].nev);
-        }
     }
+    // The names and categories move to where the sheet takes them from.
+    nevek = std::move(m.nevek);
+    kategoriak = std::move(m.kategoriak);
     std::ostringstream uzenet;
     if (p.csv) {
         uzenet << program << ": " << fajl << ": " << kozos::Leiras(m, nyelv) << '\n';
@@ -253,6 +233,7 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     }
     eredmeny::Ponttabla t;
     std::vector<std::string> nevek;
+    std::vector<std::string> kategoriak;
     kozos::Munkalap m;
     const bool munkalap = kozos::Munkalape(bajtok, p.mod);
     if (!munkalap) {
@@ -262,23 +243,29 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
             Sorbontas(sor, fsor);
             t.push_back(fsor);
         });
-    } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, nyelv)) {
+    } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, kategoriak, nyelv)) {
         return hiba;
     }
-    if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, t.size(), nevek, nyelv)) {
+    if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
         return hiba;
+    }
+    if (p.kategoria && kategoriak.empty()) {
+        kategoriak.assign(t.size(), "");
     }
     std::vector<std::size_t> csoportok;
-    const bool kategoriak = munkalap && (m.kategoria != kozos::nincs_oszlop || p.kategoria);
+    const bool csoportos = !kategoriak.empty();
     const std::vector<eredmeny::Helyezett> rangsor =
-        kategoriak ? Csoportonkent(m, t, p, csoportok) : eredmeny::Rangsor(t, p.szabaly);
+        csoportos
+            ? eredmeny::KategoriankentRangsor(t, kategoriak, p.kategoria, p.szabaly, csoportok)
+            : eredmeny::Rangsor(t, p.szabaly);
     const eredmeny::Lap lap{t,
                             rangsor,
                             p.szabaly,
                             nevek,
                             nyelv,
                             munkalap ? &m : nullptr,
-                            kategoriak ? csoportok : std::vector<std::size_t>{}};
+                            csoportos ? &kategoriak : nullptr,
+                            csoportok};
     if (p.csv) {
         eredmeny::CsvKent(lap, std::cout);
     } else {

@@ -124,7 +124,7 @@ std::vector<Oszlop> Oszlopai(const Lap& lap, bool csv)
     if (!lap.nevek.empty()) {
         o.push_back(Oszlop::nev);
     }
-    if (csv && m != nullptr && m->kategoria != kozos::nincs_oszlop) {
+    if (csv && lap.kategoriak != nullptr) {
         o.push_back(Oszlop::kategoria);
     }
     o.push_back(Oszlop::pont);
@@ -163,19 +163,18 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
     const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const bool pontos = !std::isnan(h.pont);
     const kozos::Munkalap* m = lap.munkalap;
-    const kozos::Versenyzo* v = m == nullptr ? nullptr : &m->versenyzok[h.sor];
     Cellak c;
     c.push_back(!pontos ? "" : std::to_string(h.helyezes) + (magyar && !csv ? "." : ""));
-    c.push_back(std::to_string(v == nullptr ? h.sor + 1 : v->sor));
+    c.push_back(std::to_string(m == nullptr ? h.sor + 1 : m->versenyzok[h.sor].sor));
     c.push_back(std::to_string(h.sor));
     if (m != nullptr && m->rajtszam != kozos::nincs_oszlop) {
-        c.push_back(kozos::Lathato(v->rajtszam));
+        c.push_back(kozos::Lathato(m->rajtszamok[h.sor]));
     }
     if (!lap.nevek.empty()) {
         c.push_back(kozos::Lathato(lap.nevek[h.sor]));
     }
-    if (csv && m != nullptr && m->kategoria != kozos::nincs_oszlop) {
-        c.push_back(kozos::Lathato(v->kategoria));
+    if (csv && lap.kategoriak != nullptr) {
+        c.push_back(kozos::Lathato((*lap.kategoriak)[h.sor]));
     }
     std::string pont = !pontos                            ? (csv ? "" : "–")
                        : hosszan && std::isfinite(h.pont) ? szamok::Legrovidebben(h.pont)
@@ -304,7 +303,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
         if (!lap.csoportok.empty()) {
             const std::size_t elso = lap.rangsor[hatarok[k]].sor;
-            ki << '\n' << Kategoriasor(lap.munkalap->versenyzok[elso].kategoria, lap.nyelv) << '\n';
+            ki << '\n' << Kategoriasor((*lap.kategoriak)[elso], lap.nyelv) << '\n';
         }
         irj(fejlec, pontok_fej);
         for (std::size_t i = hatarok[k]; i < hatarok[k + 1]; i++) {

@@ -14,7 +14,8 @@ namespace eredmeny {
 
 // What the sheet shows: the table, its rows ranked under the rule, the names (none when empty,
 // else one for each row) and the language; for an export, the export that the table holds the
-// marks of, and where each category's ranking starts in rangsor (none for one ranking).
+// marks of; the categories (none, or one for each row), and where each category's ranking starts
+// in rangsor.
 struct Lap {
     const Ponttabla& tabla;
     const std::vector<Helyezett>& rangsor;
@@ -22,6 +23,7 @@ struct Lap {
     const std::vector<std::string>& nevek;
     kozos::Nyelv nyelv;
     const kozos::Munkalap* munkalap = nullptr;
+    const std::vector<std::string>* kategoriak = nullptr;
     std::vector<std::size_t> csoportok = {};
 };
 

@@ -123,6 +123,16 @@ std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t 
            "needs one name per line, one for each competitor\n";
 }
 
+std::string NemUtf8Nevek(const std::string& fajl, const char* kodlap, kozos::Nyelv nyelv)
+{
+    if (nyelv == kozos::Nyelv::magyar) {
+        return fajl + ": a névsor nem UTF-8 kódolású; " + kodlap +
+               " kódolásúként olvastam be (ha a nevek hibásak, adja meg: --encoding)\n";
+    }
+    return fajl + ": the names are not UTF-8; read as " + kodlap +
+           " (if they look wrong, say --encoding)\n";
+}
+
 std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso, kozos::Nyelv nyelv)
 {
     const std::string sor = std::to_string(elso);

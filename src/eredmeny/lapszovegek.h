@@ -41,10 +41,12 @@ std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
 std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 
 // The program's messages on standard error, after its name and ": ", each with its line feed: a
-// names file of another number of names than the mark file has competitors; the empty lines of a
-// names file, of which elso is the first; a mark file without any score.
+// names file of another number of names than the mark file has competitors; a names file that
+// is not UTF-8, read in the code page kodlap; the empty lines of a names file, of which elso is
+// the first; a mark file without any score.
 std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t versenyzok,
                         kozos::Nyelv nyelv);
+std::string NemUtf8Nevek(const std::string& fajl, const char* kodlap, kozos::Nyelv nyelv);
 std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
                       kozos::Nyelv nyelv);
 std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv);

@@ -72,6 +72,32 @@ Minta Mintaja(std::string_view szoveg, char jel)
     return m;
 }
 
+// Whether the cell is a mark, as Pontcella tells, and sets *x to it where x is given; without x
+// only its shape is read, which is all that telling the columns apart needs.
+bool Pontcellaja(std::string_view cella, bool vesszovel, float* x)
+{
+    // A decimal comma is read from a copy with a point: on the stack, as marks are short.
+    constexpr std::size_t rovid = 32;
+    char masolat[rovid];
+    std::string hosszu;
+    const std::size_t vesszo = vesszovel ? cella.find(',') : std::string_view::npos;
+    if (vesszo != std::string_view::npos) {
+        char* p = masolat;
+        if (cella.size() > rovid) {
+            hosszu.assign(cella);
+            p = hosszu.data();
+        } else {
+            std::copy(cella.begin(), cella.end(), masolat);
+        }
+        p[vesszo] = '.';
+        cella = std::string_view(p, cella.size());
+    }
+    szamok::Tizedes d;
+    const char* vege = szamok::TizedestOlvas(cella.data(), cella.data() + cella.size(), d);
+    return !cella.empty() && vege == cella.data() + cella.size() &&
+           (x == nullptr || szamok::Lebegopontos(d, *x));
+}
+
 } // namespace
 
 std::string& Sorokra::UjCella(bool idezett)
@@ -142,22 +168,14 @@ std::size_t Sorokra::Hossz() const
     return n;
 }
 
-bool Pontcella(std::string_view cella, bool vesszovel, float& x, std::string* pont)
+bool Pontcella(std::string_view cella, bool vesszovel, float& x)
 {
-    std::string s(cella);
-    const std::size_t vesszo = s.find(',');
-    if (vesszo != std::string::npos && vesszovel) {
-        s[vesszo] = '.';
-    }
-    szamok::Tizedes d;
-    const char* vege = szamok::TizedestOlvas(s.data(), s.data() + s.size(), d);
-    if (s.empty() || vege != s.data() + s.size() || !szamok::Lebegopontos(d, x)) {
-        return false;
-    }
-    if (pont != nullptr) {
-        *pont = std::move(s);
-    }
-    return true;
+    return Pontcellaja(cella, vesszovel, &x);
+}
+
+bool Pontszeru(std::string_view cella, bool vesszovel)
+{
+    return Pontcellaja(cella, vesszovel, nullptr);
 }
 
 char ElvalasztotSejt(std::string_view szoveg)

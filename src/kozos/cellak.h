@@ -45,8 +45,11 @@ class Sorokra {
 
 // Sets x to the mark that the cell holds, read as the scorer reads a mark's text, and returns
 // true: a number alone, with a decimal point, or with a decimal comma where vesszovel. False for
-// any other cell. The text that the scorer reads as x is then pont, with a point.
-bool Pontcella(std::string_view cella, bool vesszovel, float& x, std::string* pont = nullptr);
+// any other cell.
+bool Pontcella(std::string_view cella, bool vesszovel, float& x);
+
+// Whether the cell is shaped as a mark, as Pontcella reads one, whatever its size.
+bool Pontszeru(std::string_view cella, bool vesszovel);
 
 // The separator of szoveg's cells: of elvalasztok the first that gives most of its first rows
 // (those that are not empty) one count of cells, two or more, where a cell holds a number;

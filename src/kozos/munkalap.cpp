@@ -235,6 +235,16 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
 {
     Sorokra sorok(szoveg, m.elvalaszto);
     std::vector<float> pontok;
+    // Room for a competitor a line, so that a large file is not copied as its lists grow.
+    const std::size_t sorok_szama =
+        static_cast<std::size_t>(std::count(szoveg.begin(), szoveg.end(), '\n')) + 1;
+    m.versenyzok.reserve(sorok_szama);
+    m.pontok.reserve(sorok_szama * m.Birok());
+    for (std::vector<std::string>* v : {&m.nevek, &m.kategoriak, &m.rajtszamok}) {
+        v->reserve(v == &m.nevek        ? (m.nevoszlopok.empty() ? 0 : sorok_szama)
+                   : v == &m.kategoriak ? (m.kategoria == nincs_oszlop ? 0 : sorok_szama)
+                                        : (m.rajtszam == nincs_oszlop ? 0 : sorok_szama));
+    }
     while (sorok.Kovetkezo()) {
         const std::vector<std::string>& c = sorok.Cellak();
         if (sorok.Hossz() == 0 || sorok.Sor() <= fejlec_sor) {
@@ -242,20 +252,27 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
         }
         Versenyzo v;
         v.sor = sorok.Sor();
-        for (std::size_t j : m.nevoszlopok) {
-            const std::string resz = Cellaja(c, j);
-            v.nev += !v.nev.empty() && !resz.empty() ? " " + resz : resz;
+        if (!m.nevoszlopok.empty()) {
+            std::string nev;
+            for (std::size_t j : m.nevoszlopok) {
+                const std::string resz = Cellaja(c, j);
+                nev += !nev.empty() && !resz.empty() ? " " + resz : resz;
+            }
+            m.nevek.push_back(std::move(nev));
         }
-        v.kategoria = m.kategoria == nincs_oszlop ? "" : Cellaja(c, m.kategoria);
-        v.rajtszam = m.rajtszam == nincs_oszlop ? "" : Cellaja(c, m.rajtszam);
+        if (m.kategoria != nincs_oszlop) {
+            m.kategoriak.push_back(Cellaja(c, m.kategoria));
+        }
+        if (m.rajtszam != nincs_oszlop) {
+            m.rajtszamok.push_back(Cellaja(c, m.rajtszam));
+        }
         const std::size_t versenyzo = m.versenyzok.size();
         pontok.clear();
         for (std::size_t j : m.birooszlopok) {
             const std::string cella = Cellaja(c, j);
             const bool vesszovel = m.elvalaszto != ',' || (j < c.size() && sorok.Idezett(j));
-            std::string pont;
             float x = nincs_pont;
-            if (cella.empty() || Pontcella(cella, vesszovel, x, &pont)) {
+            if (cella.empty() || Pontcella(cella, vesszovel, x)) {
                 m.tizedesvesszo = m.tizedesvesszo || cella.find(',') != std::string::npos;
             } else if (Kimaradt(cella)) {
                 v.nincs = cella;
@@ -324,7 +341,11 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
 {
     m = Munkalap();
     m.kodlap = mod.kodlap ? *mod.kodlap : KodlapotSejt(bajtok);
-    const std::string szoveg = Utf8ba(bajtok, m.kodlap);
+    // UTF-8, the commonest, is read where it stands, without its byte-order mark.
+    const std::string masolat = m.kodlap == Kodlap::utf8 ? "" : Utf8ba(bajtok, m.kodlap);
+    const std::string_view szoveg = m.kodlap != Kodlap::utf8 ? std::string_view(masolat)
+                                    : bajtok.substr(0, 3) == "\xEF\xBB\xBF" ? bajtok.substr(3)
+                                                                            : bajtok;
     m.elvalaszto = Elvalasztoja(szoveg, mod);
     const Felmeres f = Felmer(szoveg, m.elvalaszto, std::numeric_limits<std::size_t>::max());
     const bool fejlec = mod.fejlec ? *mod.fejlec : Fejleces(f, m.elvalaszto);
@@ -363,8 +384,9 @@ std::string Jegyfajl(const Munkalap& m)
 std::string Nevfajl(const Munkalap& m)
 {
     std::string s;
-    for (const Versenyzo& v : m.versenyzok) {
-        s += v.nev + (m.kategoria != nincs_oszlop ? "\t" + v.kategoria : "") + "\n";
+    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+        s += (m.nevek.empty() ? "" : m.nevek[v]) +
+             (m.kategoriak.empty() ? "" : "\t" + m.kategoriak[v]) + "\n";
     }
     return s;
 }

@@ -43,11 +43,8 @@ struct Cellagond {
 
 struct Versenyzo {
     std::size_t sor = 0; // the line of the file, from 1, where its row starts
-    std::string nev;
-    std::string kategoria;
-    std::string rajtszam;
-    std::string nincs;  // the word for no score that stands among its marks (DNS)
-    bool hibas = false; // a date or a text among its marks: no score until mended
+    std::string nincs;   // the word for no score that stands among its marks (DNS)
+    bool hibas = false;  // a date or a text among its marks: no score until mended
 };
 
 // The file read, and what was taken from where.
@@ -63,6 +60,10 @@ struct Munkalap {
     std::vector<std::size_t> kihagyottak; // columns of text that are none of those
     std::vector<std::string> birok;       // the judges' headings, empty without a heading
     std::vector<Versenyzo> versenyzok;
+    // Each competitor's name, category and start number, none where the export has no column.
+    std::vector<std::string> nevek;
+    std::vector<std::string> kategoriak;
+    std::vector<std::string> rajtszamok;
     // Each competitor's marks, a row of birooszlopok.size() a competitor; NaN for no mark.
     std::vector<float> pontok;
     std::vector<Cellagond> gondok;

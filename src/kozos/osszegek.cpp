@@ -32,23 +32,31 @@ constexpr unsigned csonkaatlaga = 4;
 unsigned Egyezes(float x, const std::vector<float>& ertekek)
 {
     double ossz = 0;
-    int t = Tizedesei(x);
     for (float e : ertekek) {
         ossz += static_cast<double>(e);
-        t = std::max(t, Tizedesei(e));
     }
     const auto [lo, hi] = std::minmax_element(ertekek.begin(), ertekek.end());
     const double n = static_cast<double>(ertekek.size());
     const double kozepek = ossz - static_cast<double>(*lo) - static_cast<double>(*hi);
-    const bool csonka = ertekek.size() >= 3 && Kerekitve(x, kozepek / (n - 2), t);
-    return (Kerekitve(x, ossz, t) ? osszege : 0) | (Kerekitve(x, ossz / n, t) ? atlaga : 0) |
-           (csonka ? csonkaatlaga : 0);
+    const auto egyezes = [&](int t) {
+        const bool csonka = ertekek.size() >= 3 && Kerekitve(x, kozepek / (n - 2), t);
+        return (Kerekitve(x, ossz, t) ? osszege : 0) | (Kerekitve(x, ossz / n, t) ? atlaga : 0) |
+               (csonka ? csonkaatlaga : 0);
+    };
+    // With x's own decimals first, which most values fail: the values' decimals cost more.
+    if (egyezes(Tizedesei(x)) == 0) {
+        return 0;
+    }
+    int t = Tizedesei(x);
+    for (float e : ertekek) {
+        t = std::max(t, Tizedesei(e));
+    }
+    return egyezes(t);
 }
 
 } // namespace
 
 // A sum shows in two rows; a mean, which a judge's mark may be by chance, in three.
-
 void Osszegoszlop(Munkalap& m)
 {
     const std::size_t n = m.Birok();
@@ -58,7 +66,7 @@ void Osszegoszlop(Munkalap& m)
     unsigned egyezes = osszege | atlaga | csonkaatlaga;
     std::size_t sorok = 0;
     std::vector<float> masok;
-    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+    for (std::size_t v = 0; v < m.versenyzok.size() && egyezes != 0; v++) {
         masok.clear();
         for (std::size_t b = 0; b + 1 < n; b++) {
             if (!std::isnan(m.Pont(v, b))) {
@@ -93,6 +101,7 @@ void Osszegsor(Munkalap& m)
         return;
     }
     const Versenyzo& utolso = m.versenyzok.back();
+    const std::string nev = m.nevek.empty() ? "" : m.nevek.back();
     std::size_t egyezik = 0;
     bool mas = false;
     std::vector<float> felette;
@@ -111,14 +120,19 @@ void Osszegsor(Munkalap& m)
         egyezik += ez ? 1 : 0;
         mas = mas || !ez;
     }
-    if (Szerepe(utolso.nev) != Szerep::osszeg && (mas || egyezik < 2)) {
+    if (Szerepe(nev) != Szerep::osszeg && (mas || egyezik < 2)) {
         return;
     }
     m.gondok.erase(std::remove_if(m.gondok.begin(), m.gondok.end(),
                                   [&](const Cellagond& g) { return g.versenyzo == n - 1; }),
                    m.gondok.end());
-    m.gondok.push_back({Gond::osszegsor, utolso.sor, 0, nincs_oszlop, utolso.nev, ""});
+    m.gondok.push_back({Gond::osszegsor, utolso.sor, 0, nincs_oszlop, nev, ""});
     m.versenyzok.pop_back();
+    for (std::vector<std::string>* v : {&m.nevek, &m.kategoriak, &m.rajtszamok}) {
+        if (!v->empty()) {
+            v->pop_back();
+        }
+    }
     m.pontok.resize(m.versenyzok.size() * m.Birok());
 }
 

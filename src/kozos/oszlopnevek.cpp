@@ -112,6 +112,10 @@ Szerep Szerepe(std::string_view fejlec)
 
 bool Kimaradt(std::string_view cella)
 {
+    constexpr std::size_t leghosszabb = 16; // "nem ért célba", in bytes, and a blank
+    if (cella.size() > leghosszabb) {
+        return false;
+    }
     const std::string kis = Kisbetus(Vagva(cella));
     for (std::string_view sz : kimaradasok) {
         if (kis == sz) {

@@ -22,15 +22,6 @@ Munkalap Olvasott(const std::string& bajtok, const Olvasasmod& mod = {})
     return m;
 }
 
-std::vector<std::string> Nevei(const Munkalap& m)
-{
-    std::vector<std::string> n;
-    for (const Versenyzo& v : m.versenyzok) {
-        n.push_back(v.nev);
-    }
-    return n;
-}
-
 TEST(Munkalape, MarkFilesStayMarkFilesAndExportsAreTold)
 {
     const struct {
@@ -106,7 +97,7 @@ TEST(MunkalapOlvas, HeadingNamesCategoriesAndJudgesAreTakenFromWhereTheyStand)
     EXPECT_EQ(m.kategoria, 2u);
     EXPECT_EQ(m.birooszlopok, (std::vector<std::size_t>{3, 4, 5}));
     EXPECT_EQ(m.birok, (std::vector<std::string>{"1. bíró", "2. bíró", "3. bíró"}));
-    EXPECT_EQ(Nevei(m), (std::vector<std::string>{"Kovács Éva", "Nagy Béla", "Tóth Anna"}));
+    EXPECT_EQ(m.nevek, (std::vector<std::string>{"Kovács Éva", "Nagy Béla", "Tóth Anna"}));
     EXPECT_EQ(m.versenyzok[2].sor, 4u);
     EXPECT_EQ(m.versenyzok[1].nincs, "DNS");
     EXPECT_EQ(m.Sora(0), (std::vector<float>{8.5f, 9}));
@@ -127,7 +118,7 @@ TEST(MunkalapOlvas, GuessesThatMustNotBeMade)
     // A text column beside the name, without a heading, is the second part of the name.
     m = Olvasott("Kovács;U12;8;9;9\nNagy;U14;7;8;8\n");
     EXPECT_EQ(m.kategoria, nincs_oszlop);
-    EXPECT_EQ(Nevei(m), (std::vector<std::string>{"Kovács U12", "Nagy U14"}));
+    EXPECT_EQ(m.nevek, (std::vector<std::string>{"Kovács U12", "Nagy U14"}));
     // A last column of sums is left out, and so is a last row of means.
     m = Olvasott("A;8;9;7;24\nB;9;9;9;27\nC;6;7;8;21\nÁtlag;7,67;8,33;8;24\n");
     EXPECT_EQ(m.birooszlopok, (std::vector<std::size_t>{1, 2, 3}));
@@ -167,7 +158,7 @@ TEST(MunkalapOlvas, WhatCannotBeToldIsAnErrorThatNamesTheCells)
     Olvasasmod mod;
     mod.rajtszam = 0;
     const Munkalap m = Olvasott("12;Kovács;8;9;9\n13;Nagy;7;8;8\n", mod);
-    EXPECT_EQ(m.versenyzok[1].rajtszam, "13");
+    EXPECT_EQ(m.rajtszamok[1], "13");
     EXPECT_EQ(m.birooszlopok, (std::vector<std::size_t>{2, 3, 4}));
 }
 
