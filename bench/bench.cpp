@@ -185,14 +185,23 @@ int main(int argc, char** argv)
     // sheet on each.
     RunOnce({markgen, std::to_string(rows), "1", "export"}, dir, null, marks);
     const Timing export_sheet = Measure({eredmeny}, dir, null, dir / "check.out");
-    RunOnce({ellenor, "--fix", (dir / "marks.txt").string()}, dir, null, null);
+    RunOnce({ellenor, "--fix", (dir / "marks.txt").string(), "--names-out",
+             (dir / "names.txt").string()},
+            dir, null, null);
     fs::rename(dir / "marks.txt", marks);
     const Timing marks_sheet = Measure({eredmeny}, dir, null, dir / "check.out");
-    std::printf("\n%ld rows of 6 judges %15s %9s %9s\n", rows, "seconds", "/marks", "peak MiB");
-    std::printf("%33s %9.3f %9.2f %9.1f\n", "pontozas-eredmeny, the export", export_sheet.seconds,
-                export_sheet.seconds / marks_sheet.seconds, export_sheet.mib);
-    std::printf("%33s %9.3f %9.2f %9.1f\n", "pontozas-eredmeny, its marks", marks_sheet.seconds,
-                1.0, marks_sheet.mib);
+    const Timing named_sheet =
+        Measure({eredmeny, "--names", (dir / "names.txt").string()}, dir, null, dir / "check.out");
+    std::printf("\n%ld rows of 6 judges %23s %9s %9s %9s\n", rows, "seconds", "/marks", "/named",
+                "peak MiB");
+    const std::pair<const char*, Timing> sheets[] = {
+        {"pontozas-eredmeny, the export", export_sheet},
+        {"pontozas-eredmeny, its marks", marks_sheet},
+        {"pontozas-eredmeny --names, its marks", named_sheet}};
+    for (const auto& [what, t] : sheets) {
+        std::printf("%41s %9.3f %9.2f %9.2f %9.1f\n", what, t.seconds,
+                    t.seconds / marks_sheet.seconds, t.seconds / named_sheet.seconds, t.mib);
+    }
 
     // One line of ten million bytes, with a name before its marks and without.
     std::string marks_line;

@@ -157,8 +157,8 @@ Cellak Fejlec(const Lap& lap, const std::vector<Oszlop>& oszlopok)
 }
 
 // The first cells of a competitor's row, up to the score, the score with all its digits where
-// hosszan.
-Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
+// hosszan; the name empty where nev_nelkul.
+Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool nev_nelkul = false)
 {
     const bool magyar = lap.nyelv == kozos::Nyelv::magyar;
     const bool pontos = !std::isnan(h.pont);
@@ -171,7 +171,7 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv)
         c.push_back(kozos::Lathato(m->rajtszamok[h.sor]));
     }
     if (!lap.nevek.empty()) {
-        c.push_back(kozos::Lathato(lap.nevek[h.sor]));
+        c.push_back(nev_nelkul ? "" : kozos::Lathato(lap.nevek[h.sor]));
     }
     if (csv && lap.kategoriak != nullptr) {
         c.push_back(kozos::Lathato((*lap.kategoriak)[h.sor]));
@@ -281,7 +281,20 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     };
     merd(fejlec);
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
-        merd(Eleje(lap, lap.rangsor[i], ketes[i], false));
+        merd(Eleje(lap, lap.rangsor[i], ketes[i], false, true));
+    }
+    // The names are measured in file order, which reads them from memory far faster than in the
+    // order of the places.
+    const auto nev = std::find(oszlopok.begin(), oszlopok.end(), Oszlop::nev);
+    if (nev != oszlopok.end()) {
+        std::vector<bool> lapon(lap.nevek.size(), false);
+        for (const Helyezett& h : lap.rangsor) {
+            lapon[h.sor] = true;
+        }
+        std::size_t& sz = szelesseg[static_cast<std::size_t>(nev - oszlopok.begin())];
+        for (std::size_t v = 0; v < lap.nevek.size(); v++) {
+            sz = lapon[v] ? std::max(sz, kozos::Szelesseg(kozos::Lathato(lap.nevek[v]))) : sz;
+        }
     }
     const auto irj = [&](const Cellak& c, const std::string& pontok) {
         std::string sor;

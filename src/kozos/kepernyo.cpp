@@ -130,6 +130,16 @@ std::string Lathato(std::string_view s, bool tabok)
     std::string ki;
     ki.reserve(s.size());
     for (std::size_t k = 0; k < s.size();) {
+        // A run of printable ASCII, most of any name, is taken whole.
+        std::size_t ascii = k;
+        while (ascii < s.size() && s[ascii] >= 0x20 && s[ascii] < 0x7F) {
+            ascii++;
+        }
+        if (ascii > k) {
+            ki.append(s.substr(k, ascii - k));
+            k = ascii;
+            continue;
+        }
         std::size_t n = 0;
         const char32_t c = Kodpont(s, k, n);
         if (n == 1 && tabok && c == '\t') {
@@ -154,6 +164,11 @@ std::size_t Szelesseg(std::string_view s)
 {
     std::size_t oszlopok = 0;
     for (std::size_t k = 0; k < s.size();) {
+        if (static_cast<unsigned char>(s[k]) < 0x80) {
+            oszlopok++; // ASCII, as Lathato leaves it: one column each
+            k++;
+            continue;
+        }
         std::size_t n = 0;
         const char32_t c = Kodpont(s, k, n);
         k += n == 0 ? 1 : n;

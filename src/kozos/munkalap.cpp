@@ -23,13 +23,16 @@ enum class Fajta { ures, pont, kimaradt, hibaertek, datum, szoveg };
 
 Fajta Fajtaja(const std::string& c, bool vesszovel)
 {
-    float x = 0;
-    return c.empty()                      ? Fajta::ures
-           : Pontcella(c, vesszovel, x)   ? Fajta::pont
-           : Kimaradt(c)                  ? Fajta::kimaradt
-           : Hibaertek(c)                 ? Fajta::hibaertek
-           : !DatumbolPont(c, {}).empty() ? Fajta::datum
-                                          : Fajta::szoveg;
+    // Only the shape of a mark is read here. A name, the commonest text, is no error value, and
+    // one longer than a date is none.
+    constexpr std::size_t datumhossz = 12; // márc. 10., in bytes, and a blank
+    const bool datumszeru = c.size() <= datumhossz && c.find_first_of("0123456789") != c.npos;
+    return c.empty()                                      ? Fajta::ures
+           : Pontszeru(c, vesszovel)                      ? Fajta::pont
+           : Kimaradt(c)                                  ? Fajta::kimaradt
+           : (c[0] == '#' || c[0] == 'E') && Hibaertek(c) ? Fajta::hibaertek
+           : datumszeru && !DatumbolPont(c, {}).empty()   ? Fajta::datum
+                                                          : Fajta::szoveg;
 }
 
 // The cells of one column below the heading, by kind.
@@ -225,9 +228,10 @@ Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap
     return {};
 }
 
-std::string Cellaja(const std::vector<std::string>& c, std::size_t j)
+// Cell j of the row c, empty beyond its last.
+std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)
 {
-    return j < c.size() ? c[j] : std::string();
+    return j < c.size() ? std::string_view(c[j]) : std::string_view();
 }
 
 // Reads each row below the heading into a competitor of m.
@@ -240,11 +244,9 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
         static_cast<std::size_t>(std::count(szoveg.begin(), szoveg.end(), '\n')) + 1;
     m.versenyzok.reserve(sorok_szama);
     m.pontok.reserve(sorok_szama * m.Birok());
-    for (std::vector<std::string>* v : {&m.nevek, &m.kategoriak, &m.rajtszamok}) {
-        v->reserve(v == &m.nevek        ? (m.nevoszlopok.empty() ? 0 : sorok_szama)
-                   : v == &m.kategoriak ? (m.kategoria == nincs_oszlop ? 0 : sorok_szama)
-                                        : (m.rajtszam == nincs_oszlop ? 0 : sorok_szama));
-    }
+    m.nevek.reserve(m.nevoszlopok.empty() ? 0 : sorok_szama);
+    m.kategoriak.reserve(m.kategoria == nincs_oszlop ? 0 : sorok_szama);
+    m.rajtszamok.reserve(m.rajtszam == nincs_oszlop ? 0 : sorok_szama);
     while (sorok.Kovetkezo()) {
         const std::vector<std::string>& c = sorok.Cellak();
         if (sorok.Hossz() == 0 || sorok.Sor() <= fejlec_sor) {
@@ -255,21 +257,21 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
         if (!m.nevoszlopok.empty()) {
             std::string nev;
             for (std::size_t j : m.nevoszlopok) {
-                const std::string resz = Cellaja(c, j);
-                nev += !nev.empty() && !resz.empty() ? " " + resz : resz;
+                const std::string_view resz = Cellaja(c, j);
+                nev.append(!nev.empty() && !resz.empty() ? " " : "").append(resz);
             }
             m.nevek.push_back(std::move(nev));
         }
         if (m.kategoria != nincs_oszlop) {
-            m.kategoriak.push_back(Cellaja(c, m.kategoria));
+            m.kategoriak.emplace_back(Cellaja(c, m.kategoria));
         }
         if (m.rajtszam != nincs_oszlop) {
-            m.rajtszamok.push_back(Cellaja(c, m.rajtszam));
+            m.rajtszamok.emplace_back(Cellaja(c, m.rajtszam));
         }
         const std::size_t versenyzo = m.versenyzok.size();
         pontok.clear();
         for (std::size_t j : m.birooszlopok) {
-            const std::string cella = Cellaja(c, j);
+            const std::string_view cella = Cellaja(c, j);
             const bool vesszovel = m.elvalaszto != ',' || (j < c.size() && sorok.Idezett(j));
             float x = nincs_pont;
             if (cella.empty() || Pontcella(cella, vesszovel, x)) {
@@ -277,10 +279,10 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
             } else if (Kimaradt(cella)) {
                 v.nincs = cella;
             } else if (Hibaertek(cella)) {
-                m.gondok.push_back({Gond::hibaertek, v.sor, j, versenyzo, cella, ""});
+                m.gondok.push_back({Gond::hibaertek, v.sor, j, versenyzo, std::string(cella), ""});
             } else {
                 v.hibas = true;
-                m.gondok.push_back({Gond::szoveg, v.sor, j, versenyzo, cella, ""});
+                m.gondok.push_back({Gond::szoveg, v.sor, j, versenyzo, std::string(cella), ""});
             }
             m.pontok.push_back(x);
             if (!std::isnan(x)) {
@@ -358,7 +360,7 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
         return o;
     }
     for (std::size_t j : m.birooszlopok) {
-        m.birok.push_back(fejlec ? Cellaja(f.elso, j) : "");
+        m.birok.emplace_back(fejlec ? Cellaja(f.elso, j) : "");
     }
     Versenyzok(szoveg, m.fejlec, m);
     if (mod.birooszlopok.empty()) {
