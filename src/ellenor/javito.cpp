@@ -2,6 +2,7 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/ezresek.h"
 #include "ellenor/megallas.h"
+#include "kozos/kodlap.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -10,92 +11,6 @@
 namespace ellenor {
 
 namespace {
-
-void Utf8ba(std::uint32_t u, std::string& ki)
-{
-    if (u < 0x80) {
-        ki += static_cast<char>(u);
-    } else if (u < 0x800) {
-        ki += static_cast<char>(0xC0 | (u >> 6));
-        ki += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        ki += static_cast<char>(0xE0 | (u >> 12));
-        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        ki += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        ki += static_cast<char>(0xF0 | (u >> 18));
-        ki += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        ki += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
-// UTF-16 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
-// otherwise; a lone surrogate becomes U+FFFD.
-std::string Utf16bol(std::string_view b)
-{
-    std::size_t k = 0;
-    bool kicsi = true;
-    if (b.size() >= 2 && (b[0] == '\xFF' || b[0] == '\xFE') &&
-        b[1] == (b[0] == '\xFF' ? '\xFE' : '\xFF')) {
-        kicsi = b[0] == '\xFF';
-        k = 2;
-    } else {
-        std::size_t paros = 0;
-        for (std::size_t j = 0; j < b.size(); j += 2) {
-            paros += b[j] == '\0' ? 1 : 0;
-        }
-        kicsi = 2 * paros < static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
-    }
-    const auto egyseg = [&](std::size_t j) {
-        const std::uint32_t a = static_cast<unsigned char>(b[j]);
-        const std::uint32_t c = static_cast<unsigned char>(b[j + 1]);
-        return kicsi ? a | (c << 8) : (a << 8) | c;
-    };
-    std::string ki;
-    for (; k + 1 < b.size(); k += 2) {
-        std::uint32_t u = egyseg(k);
-        if (u >= 0xD800 && u < 0xDC00 && k + 3 < b.size() && egyseg(k + 2) >= 0xDC00 &&
-            egyseg(k + 2) < 0xE000) {
-            u = 0x10000 + ((u - 0xD800) << 10) + (egyseg(k + 2) - 0xDC00);
-            k += 2;
-        } else if (u >= 0xD800 && u < 0xE000) {
-            u = 0xFFFD;
-        }
-        Utf8ba(u, ki);
-    }
-    return ki;
-}
-
-// UTF-32 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
-// otherwise; a surrogate or a unit beyond U+10FFFF becomes U+FFFD.
-std::string Utf32bol(std::string_view b)
-{
-    std::size_t k = 0;
-    bool kicsi = true;
-    if (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) {
-        k = 4;
-    } else if (b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
-        kicsi = false;
-        k = 4;
-    } else {
-        std::size_t elol = 0; // units whose first byte is not zero, as ASCII has in little-endian
-        for (std::size_t j = 0; j + 3 < b.size(); j += 4) {
-            elol += b[j] != '\0' ? 1 : 0;
-        }
-        kicsi = 2 * elol >= b.size() / 4;
-    }
-    std::string ki;
-    for (; k + 3 < b.size(); k += 4) {
-        std::uint32_t u = 0;
-        for (std::size_t j = 0; j < 4; j++) {
-            const std::uint32_t c = static_cast<unsigned char>(b[k + (kicsi ? 3 - j : j)]);
-            u = (u << 8) | c;
-        }
-        Utf8ba(u > 0x10FFFF || (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u, ki);
-    }
-    return ki;
-}
 
 // Makes each carriage return of ki from eleje on that has marks after it, on the same line, the
 // line end sorveg (a line feed where the line has none of its own).
@@ -293,7 +208,7 @@ void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javi
     std::string atirt; // the whole file, where it is rewritten before its lines are mended
     if (Utf32(bajtok) || Utf16(bajtok)) {
         const bool utf32 = Utf32(bajtok);
-        atirt = utf32 ? Utf32bol(bajtok) : Utf16bol(bajtok);
+        atirt = utf32 ? kozos::Utf32bol(bajtok) : kozos::Utf16bol(bajtok);
         bajtok = atirt;
         javitasok.push_back({1, utf32 ? Javitasfajta::utf32 : Javitasfajta::utf16});
     }

@@ -88,23 +88,25 @@ std::string MunkalapKiirasa(const std::string& fajl, std::size_t db, const std::
                             const std::string& nevek, bool irta, kozos::Nyelv nyelv)
 {
     const std::string f = kozos::Lathato(fajl) + ": ";
+    const std::string k = kozos::Lathato(ki);
     const std::string n = std::to_string(db);
     const bool magyar = nyelv == kozos::Nyelv::magyar;
     if (!irta) {
-        return f + (magyar ? "nem írtam ki semmit (" + kozos::Lathato(ki) +
-                                 "): egy versenyző bírói pontjai nem olvashatók biztosan; javítsa "
-                                 "az alább megnevezett cellákat a táblázatban, és mentse újra\n"
-                           : "nothing written to " + kozos::Lathato(ki) +
-                                 ": a competitor's marks cannot be read for sure; mend the cells "
-                                 "named below in the spreadsheet and save it again\n");
+        return f + (magyar ? "a --fix nem írta meg a " + k +
+                                 " fájlt: egy versenyző bírói pontjai nem olvashatók biztosan; "
+                                 "javítsa az alább megnevezett cellákat a táblázatban, és mentse "
+                                 "újra\n"
+                           : k + " is not written: a competitor's marks cannot be read for sure; "
+                                 "mend the cells named below in the spreadsheet and save it "
+                                 "again\n");
     }
     const std::string nevsor = nevek.empty() ? ""
                                : magyar      ? ", a nevüket ide: " + kozos::Lathato(nevek)
                                              : ", and their names to " + kozos::Lathato(nevek);
-    return f + (magyar ? n + " versenyző bírói pontjait kiírtam a programnak ide: " +
-                             kozos::Lathato(ki) + nevsor + "\n"
+    return f + (magyar ? "a --fix kiírta " + n +
+                             " versenyző bírói pontjait a programnak ide: " + k + nevsor + "\n"
                        : "the marks of " + n + (db == 1 ? " competitor" : " competitors") +
-                             " written for the scorer to " + kozos::Lathato(ki) + nevsor + "\n");
+                             " written for the scorer to " + k + nevsor + "\n");
 }
 
 } // namespace ellenor

@@ -249,8 +249,12 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
         return hiba;
     }
-    if (p.kategoria && kategoriak.empty()) {
-        kategoriak.assign(t.size(), "");
+    if (p.kategoria &&
+        std::find(kategoriak.begin(), kategoriak.end(), *p.kategoria) == kategoriak.end()) {
+        std::cerr << program << ": "
+                  << eredmeny::NincsKategoria(kozos::Lathato(p.fajl), *p.kategoria, kategoriak,
+                                              nyelv);
+        return hiba;
     }
     std::vector<std::size_t> csoportok;
     const bool csoportos = !kategoriak.empty();

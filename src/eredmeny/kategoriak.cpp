@@ -1,6 +1,7 @@
 #include "eredmeny/kategoriak.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace eredmeny {
 
@@ -10,20 +11,18 @@ namespace {
 std::vector<std::vector<std::size_t>> Csoportok(const std::vector<std::string>& kategoriak,
                                                 const std::optional<std::string>& csak)
 {
-    std::vector<std::string> nevek;
+    std::unordered_map<std::string_view, std::size_t> hol; // each category's place in tagok
     std::vector<std::vector<std::size_t>> tagok;
     for (std::size_t v = 0; v < kategoriak.size(); v++) {
         const std::string& k = kategoriak[v];
         if (csak && k != *csak) {
             continue;
         }
-        const std::size_t hol =
-            static_cast<std::size_t>(std::find(nevek.begin(), nevek.end(), k) - nevek.begin());
-        if (hol == nevek.size()) {
-            nevek.push_back(k);
+        const auto [p, uj] = hol.emplace(k, tagok.size());
+        if (uj) {
             tagok.emplace_back();
         }
-        tagok[hol].push_back(v);
+        tagok[p->second].push_back(v);
     }
     return tagok;
 }

@@ -3,6 +3,9 @@
 #include "kozos/kepernyo.h"
 #include "kozos/olvasasmod.h"
 
+#include <string_view>
+#include <unordered_set>
+
 namespace eredmeny {
 
 namespace {
@@ -154,6 +157,30 @@ std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nye
                " bírói pont kell)\n";
     }
     return fajl + ": no competitor has a score (a score needs " + kell + " marks or more)\n";
+}
+
+std::string NincsKategoria(const std::string& fajl, const std::string& kategoria,
+                           const std::vector<std::string>& kategoriak, kozos::Nyelv nyelv)
+{
+    // The categories in the order they first appear, the first few of any number.
+    constexpr std::size_t legfeljebb = 20;
+    std::unordered_set<std::string_view> volt;
+    std::string lista;
+    for (const std::string& k : kategoriak) {
+        if (volt.insert(k).second && volt.size() <= legfeljebb) {
+            lista += (lista.empty() ? "" : ", ") + kozos::Lathato(k);
+        }
+    }
+    lista += volt.size() > legfeljebb ? ", …" : "";
+    const std::string k = kozos::Lathato(kategoria);
+    if (nyelv == kozos::Nyelv::magyar) {
+        return fajl + ": nincs „" + k + "” kategória" +
+               (lista.empty() ? "; a fájlban nincsenek kategóriák\n"
+                              : "; a fájl kategóriái: " + lista + "\n");
+    }
+    return fajl + ": no category \"" + k + "\"" +
+           (lista.empty() ? "; the file has no categories\n"
+                          : "; the file's categories: " + lista + "\n");
 }
 
 std::string EredmenySugo(kozos::Nyelv nyelv)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eredmeny {
 
@@ -50,6 +51,9 @@ std::string NemUtf8Nevek(const std::string& fajl, const char* kodlap, kozos::Nye
 std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
                       kozos::Nyelv nyelv);
 std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv);
+// --category names a category that none of kategoriak, the competitors', is.
+std::string NincsKategoria(const std::string& fajl, const std::string& kategoria,
+                           const std::vector<std::string>& kategoriak, kozos::Nyelv nyelv);
 
 // The text of --help.
 std::string EredmenySugo(kozos::Nyelv nyelv);

@@ -9,9 +9,7 @@ namespace kozos {
 
 namespace {
 
-// How many rows the separator is guessed from, and the share of them, in percent, that must
-// have one count of cells.
-constexpr std::size_t mintasorok = 1000;
+// The share of the first rows, in percent, that must have one count of cells.
 constexpr std::size_t tobbseg = 50;
 
 bool Szokoz(char c, char jel)

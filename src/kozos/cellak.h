@@ -10,6 +10,9 @@
 
 namespace kozos {
 
+// How many of a file's first rows tell what it is: its separator, and a mark file from an export.
+constexpr std::size_t mintasorok = 1000;
+
 // The separators that a spreadsheet writes between cells, in the order they are tried.
 constexpr char elvalasztok[] = {'\t', ';', ','};
 

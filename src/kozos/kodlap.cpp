@@ -2,6 +2,7 @@
 
 #include "kozos/kepernyo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,25 +40,6 @@ char32_t Cp1252(unsigned char b)
     return b < 0xA0 ? cp1252_c1[b - felso_fele] : b;
 }
 
-void Utf8(char32_t c, std::string& ki)
-{
-    if (c < 0x80) {
-        ki += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ki += static_cast<char>(0xC0 | (c >> 6));
-        ki += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ki += static_cast<char>(0xE0 | (c >> 12));
-        ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ki += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ki += static_cast<char>(0xF0 | (c >> 18));
-        ki += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ki += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool ErvenyesUtf8(std::string_view s)
 {
     for (std::size_t k = 0; k < s.size();) {
@@ -72,36 +54,6 @@ bool ErvenyesUtf8(std::string_view s)
         k += n;
     }
     return true;
-}
-
-// UTF-16 after its byte-order mark, which tells the order of each unit's two bytes.
-std::string Utf16bol(std::string_view b)
-{
-    const bool kis_vegu = b.size() < 2 || static_cast<unsigned char>(b[0]) == 0xFF;
-    const auto egyseg = [&](std::size_t k) {
-        const unsigned elso = static_cast<unsigned char>(b[k]);
-        const unsigned masodik = static_cast<unsigned char>(b[k + 1]);
-        return static_cast<char32_t>(kis_vegu ? elso | masodik << 8 : elso << 8 | masodik);
-    };
-    std::string ki;
-    ki.reserve(b.size() / 2);
-    std::size_t k = Utf16Jel(b) ? 2 : 0;
-    for (; k + 1 < b.size(); k += 2) {
-        char32_t c = egyseg(k);
-        const bool magas = c >= 0xD800 && c < 0xDC00;
-        const bool mely = c >= 0xDC00 && c < 0xE000;
-        if (magas && k + 3 < b.size() && egyseg(k + 2) >= 0xDC00 && egyseg(k + 2) < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (egyseg(k + 2) - 0xDC00);
-            k += 2;
-        } else if (magas || mely) {
-            c = nincs;
-        }
-        Utf8(c, ki);
-    }
-    if (k < b.size()) {
-        Utf8(nincs, ki); // an odd byte at the end
-    }
-    return ki;
 }
 
 char Kisbetu(char c)
@@ -156,7 +108,7 @@ std::string Utf8ba(std::string_view bajtok, Kodlap k)
         if (b < felso_fele) {
             ki += c;
         } else {
-            Utf8(k == Kodlap::windows1250 ? cp1250[b - felso_fele] : Cp1252(b), ki);
+            Utf8Hozza(k == Kodlap::windows1250 ? cp1250[b - felso_fele] : Cp1252(b), ki);
         }
     }
     return ki;
@@ -195,6 +147,88 @@ const char* KodlapNeve(Kodlap k)
 const char* KodlapNevek()
 {
     return "utf-8, utf-16, windows-1250, windows-1252";
+}
+
+void Utf8Hozza(char32_t u, std::string& ki)
+{
+    if (u < 0x80) {
+        ki += static_cast<char>(u);
+    } else if (u < 0x800) {
+        ki += static_cast<char>(0xC0 | (u >> 6));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        ki += static_cast<char>(0xE0 | (u >> 12));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        ki += static_cast<char>(0xF0 | (u >> 18));
+        ki += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        ki += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        ki += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+std::string Utf16bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.size() >= 2 && (b[0] == '\xFF' || b[0] == '\xFE') &&
+        b[1] == (b[0] == '\xFF' ? '\xFE' : '\xFF')) {
+        kicsi = b[0] == '\xFF';
+        k = 2;
+    } else {
+        std::size_t paros = 0;
+        for (std::size_t j = 0; j < b.size(); j += 2) {
+            paros += b[j] == '\0' ? 1 : 0;
+        }
+        kicsi = 2 * paros < static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
+    }
+    const auto egyseg = [&](std::size_t j) {
+        const std::uint32_t a = static_cast<unsigned char>(b[j]);
+        const std::uint32_t c = static_cast<unsigned char>(b[j + 1]);
+        return kicsi ? a | (c << 8) : (a << 8) | c;
+    };
+    std::string ki;
+    for (; k + 1 < b.size(); k += 2) {
+        std::uint32_t u = egyseg(k);
+        if (u >= 0xD800 && u < 0xDC00 && k + 3 < b.size() && egyseg(k + 2) >= 0xDC00 &&
+            egyseg(k + 2) < 0xE000) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (egyseg(k + 2) - 0xDC00);
+            k += 2;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            u = 0xFFFD;
+        }
+        Utf8Hozza(u, ki);
+    }
+    return ki;
+}
+
+std::string Utf32bol(std::string_view b)
+{
+    std::size_t k = 0;
+    bool kicsi = true;
+    if (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4)) {
+        k = 4;
+    } else if (b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        kicsi = false;
+        k = 4;
+    } else {
+        std::size_t elol = 0; // units whose first byte is not zero, as ASCII has in little-endian
+        for (std::size_t j = 0; j + 3 < b.size(); j += 4) {
+            elol += b[j] != '\0' ? 1 : 0;
+        }
+        kicsi = 2 * elol >= b.size() / 4;
+    }
+    std::string ki;
+    for (; k + 3 < b.size(); k += 4) {
+        std::uint32_t u = 0;
+        for (std::size_t j = 0; j < 4; j++) {
+            const std::uint32_t c = static_cast<unsigned char>(b[k + (kicsi ? 3 - j : j)]);
+            u = (u << 8) | c;
+        }
+        Utf8Hozza(u > 0x10FFFF || (u >= 0xD800 && u < 0xE000) ? 0xFFFD : u, ki);
+    }
+    return ki;
 }
 
 } // namespace kozos

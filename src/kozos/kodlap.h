@@ -19,6 +19,17 @@ Kodlap KodlapotSejt(std::string_view bajtok);
 // does not define, and in UTF-16 a unit that is not valid, gives U+FFFD.
 std::string Utf8ba(std::string_view bajtok, Kodlap k);
 
+// Appends the code point u to ki in UTF-8.
+void Utf8Hozza(char32_t u, std::string& ki);
+
+// UTF-16 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a lone surrogate becomes U+FFFD.
+std::string Utf16bol(std::string_view b);
+
+// UTF-32 to UTF-8, little-endian unless a byte-order mark or the places of the zero bytes say
+// otherwise; a surrogate or a unit beyond U+10FFFF becomes U+FFFD.
+std::string Utf32bol(std::string_view b);
+
 // Whether bajtok starts with a UTF-16 byte-order mark.
 bool Utf16Jel(std::string_view bajtok);
 

@@ -1,6 +1,7 @@
 #include "kozos/munkalap.h"
 
 #include "kozos/cellak.h"
+#include "kozos/felmeres.h"
 #include "kozos/osszegek.h"
 #include "kozos/oszlopnevek.h"
 #include "kozos/tablazat.h"
@@ -14,107 +15,7 @@ namespace kozos {
 
 namespace {
 
-// How many rows tell a mark file from an export.
-constexpr std::size_t mintasorok = 1000;
 constexpr float nincs_pont = std::numeric_limits<float>::quiet_NaN();
-
-// What a cell is, where a mark may stand.
-enum class Fajta { ures, pont, kimaradt, hibaertek, datum, szoveg };
-
-Fajta Fajtaja(const std::string& c, bool vesszovel)
-{
-    // Only the shape of a mark is read here. A name, the commonest text, is no error value, and
-    // one longer than a date is none.
-    constexpr std::size_t datumhossz = 12; // márc. 10., in bytes, and a blank
-    const bool datumszeru = c.size() <= datumhossz && c.find_first_of("0123456789") != c.npos;
-    return c.empty()                                      ? Fajta::ures
-           : Pontszeru(c, vesszovel)                      ? Fajta::pont
-           : Kimaradt(c)                                  ? Fajta::kimaradt
-           : (c[0] == '#' || c[0] == 'E') && Hibaertek(c) ? Fajta::hibaertek
-           : datumszeru && !DatumbolPont(c, {}).empty()   ? Fajta::datum
-                                                          : Fajta::szoveg;
-}
-
-// The cells of one column below the heading, by kind.
-struct Oszlopdb {
-    std::size_t pont = 0;
-    std::size_t szoveg = 0; // text that is no mark nor a word of a mark's place
-    std::size_t mas = 0;    // words for no score, error values, dates
-
-    bool Pontoszlop() const { return pont > 0 && pont + mas >= szoveg; }
-};
-
-// The file's rows measured once: the first row, and the kinds of the cells of the others.
-struct Felmeres {
-    std::vector<std::string> elso;
-    std::vector<bool> elso_idezett;
-    std::size_t elso_sor = 0;
-    std::vector<Oszlopdb> oszlopok;
-    std::size_t sorok = 0;    // rows below the first that are not empty
-    std::size_t szoveges = 0; // of those, the rows with a text cell
-    bool idezett = false;     // a quoted cell
-    std::size_t hosszu = 0;   // a row below the first of another count of cells than it
-    std::size_t hosszu_db = 0;
-};
-
-Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb)
-{
-    Felmeres f;
-    Sorokra sorok(szoveg, jel);
-    const bool vesszos = jel == ',';
-    while (f.sorok < legfeljebb && sorok.Kovetkezo()) {
-        const std::vector<std::string>& c = sorok.Cellak();
-        if (sorok.Hossz() == 0) {
-            continue;
-        }
-        for (std::size_t j = 0; j < c.size(); j++) {
-            f.idezett = f.idezett || sorok.Idezett(j);
-        }
-        if (f.elso_sor == 0) {
-            f.elso = c;
-            f.elso_sor = sorok.Sor();
-            for (std::size_t j = 0; j < c.size(); j++) {
-                f.elso_idezett.push_back(sorok.Idezett(j));
-            }
-            continue;
-        }
-        f.sorok++;
-        if (f.hosszu == 0 && c.size() != f.elso.size()) {
-            f.hosszu = sorok.Sor();
-            f.hosszu_db = c.size();
-        }
-        f.oszlopok.resize(std::max(f.oszlopok.size(), sorok.Hossz()));
-        bool szoveges = false;
-        for (std::size_t j = 0; j < sorok.Hossz(); j++) {
-            const Fajta k = Fajtaja(c[j], !vesszos || sorok.Idezett(j));
-            f.oszlopok[j].pont += k == Fajta::pont ? 1 : 0;
-            f.oszlopok[j].szoveg += k == Fajta::szoveg ? 1 : 0;
-            f.oszlopok[j].mas += k != Fajta::pont && k != Fajta::szoveg && k != Fajta::ures;
-            szoveges = szoveges || k == Fajta::szoveg;
-        }
-        f.szoveges += szoveges ? 1 : 0;
-    }
-    return f;
-}
-
-// Whether the first row is a heading: a cell names a column's job, or above the columns of marks
-// stands more text that no mark's place holds than marks.
-bool Fejleces(const Felmeres& f, char jel)
-{
-    std::size_t szovegek = 0;
-    std::size_t pontok = 0;
-    for (std::size_t j = 0; j < f.elso.size(); j++) {
-        if (Szerepe(f.elso[j]) != Szerep::semmi) {
-            return true;
-        }
-        if (j < f.oszlopok.size() && f.oszlopok[j].Pontoszlop()) {
-            const Fajta k = Fajtaja(f.elso[j], jel != ',' || f.elso_idezett[j]);
-            szovegek += k == Fajta::szoveg ? 1 : 0;
-            pontok += k == Fajta::pont ? 1 : 0;
-        }
-    }
-    return szovegek > pontok;
-}
 
 // The separator of the file's cells: as mod says, or as guessed, a tab where none is.
 char Elvalasztoja(std::string_view szoveg, const Olvasasmod& mod)
@@ -136,47 +37,78 @@ std::string_view Eleje(std::string_view bajtok)
     return k == std::string_view::npos ? bajtok : bajtok.substr(0, k + 1);
 }
 
-bool Benne(const std::vector<std::size_t>& v, std::size_t x)
-{
-    return std::find(v.begin(), v.end(), x) != v.end();
-}
+// The columns as the cells show them: the kinds of each one's cells, the first row's among them
+// where it is no heading, and the job that a heading names.
+struct Oszlopkep {
+    std::vector<Oszlopdb> db;
+    std::vector<Szerep> szerep;
 
-// Sets the columns' jobs in m from the heading, the kinds of the cells and mod.
-Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap& m)
-{
-    std::size_t szelesseg = f.oszlopok.size();
-    std::vector<Oszlopdb> db = f.oszlopok;
-    if (!fejlec) {
-        db.resize(std::max(db.size(), f.elso.size()));
-        for (std::size_t j = 0; j < f.elso.size(); j++) {
-            const Fajta k = Fajtaja(f.elso[j], m.elvalaszto != ',' || f.elso_idezett[j]);
-            db[j].pont += k == Fajta::pont ? 1 : 0;
-            db[j].szoveg += k == Fajta::szoveg ? 1 : 0;
-            db[j].mas += k != Fajta::pont && k != Fajta::szoveg && k != Fajta::ures;
-        }
-        szelesseg = db.size();
-    }
-    std::vector<Szerep> szerep(szelesseg, Szerep::semmi);
-    for (std::size_t j = 0; fejlec && j < std::min(szelesseg, f.elso.size()); j++) {
-        szerep[j] = Szerepe(f.elso[j]);
-    }
-    const auto szerepu = [&](Szerep sz) {
+    std::size_t Szelesseg() const { return db.size(); }
+    // The first column of the job sz; nincs_oszlop for none.
+    std::size_t Elso(Szerep sz) const
+    {
         const auto p = std::find(szerep.begin(), szerep.end(), sz);
         return p == szerep.end() ? nincs_oszlop : static_cast<std::size_t>(p - szerep.begin());
-    };
-    for (std::size_t j : {mod.kategoria, mod.rajtszam}) {
-        if (j != nincs_oszlop && j >= szelesseg) {
-            return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0};
+    }
+};
+
+Oszlopkep Oszlopkepe(const Felmeres& f, bool fejlec, char jel)
+{
+    Oszlopkep k;
+    k.db = f.oszlopok;
+    if (!fejlec) {
+        k.db.resize(std::max(k.db.size(), f.elso.size()));
+        for (std::size_t j = 0; j < f.elso.size(); j++) {
+            k.db[j].Hozza(Fajtaja(f.elso[j], jel != ',' || f.elso_idezett[j]));
         }
     }
-    m.kategoria = mod.kategoria != nincs_oszlop ? mod.kategoria : szerepu(Szerep::kategoria);
-    m.rajtszam = mod.rajtszam != nincs_oszlop ? mod.rajtszam : szerepu(Szerep::rajtszam);
-    const auto foglalt = [&](std::size_t j) {
-        return j == m.kategoria || j == m.rajtszam || szerep[j] == Szerep::osszeg;
-    };
+    k.szerep.assign(k.Szelesseg(), Szerep::semmi);
+    for (std::size_t j = 0; fejlec && j < std::min(k.Szelesseg(), f.elso.size()); j++) {
+        k.szerep[j] = Szerepe(f.elso[j]);
+    }
+    return k;
+}
+
+// Whether column j has a job that is no judge's: categories, start numbers, a total.
+bool Foglalt(const Oszlopkep& k, const Munkalap& m, std::size_t j)
+{
+    return j == m.kategoria || j == m.rajtszam || k.szerep[j] == Szerep::osszeg;
+}
+
+// Which of n columns the list o names, looked up at once however many there are.
+std::vector<bool> Jelolve(const std::vector<std::size_t>& o, std::size_t n)
+{
+    std::vector<bool> jel(n, false);
+    for (std::size_t j : o) {
+        if (j < n) {
+            jel[j] = true;
+        }
+    }
+    return jel;
+}
+
+// The column j beyond the file's last one, which an option names.
+Olvasas Nincsilyen(const Felmeres& f, std::size_t j, std::size_t szelesseg)
+{
+    return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0};
+}
+
+// Sets the columns of the categories, the start numbers and the judges in m, as mod says or as
+// the heading names them; the judges' are the columns of marks that have no other job.
+Olvasas Birooszlopok(const Felmeres& f, const Oszlopkep& k, const Olvasasmod& mod, Munkalap& m)
+{
+    const std::size_t szelesseg = k.Szelesseg();
+    for (std::size_t j : {mod.kategoria, mod.rajtszam}) {
+        if (j != nincs_oszlop && j >= szelesseg) {
+            return Nincsilyen(f, j, szelesseg);
+        }
+    }
+    m.kategoria = mod.kategoria != nincs_oszlop ? mod.kategoria : k.Elso(Szerep::kategoria);
+    m.rajtszam = mod.rajtszam != nincs_oszlop ? mod.rajtszam : k.Elso(Szerep::rajtszam);
+    const std::vector<bool> nev_adott = Jelolve(mod.nevoszlopok, szelesseg);
     m.birooszlopok = mod.birooszlopok;
     for (std::size_t j = 0; mod.birooszlopok.empty() && j < szelesseg; j++) {
-        if (db[j].Pontoszlop() && !foglalt(j) && !Benne(mod.nevoszlopok, j)) {
+        if (k.db[j].Pontoszlop() && !Foglalt(k, m, j) && !nev_adott[j]) {
             m.birooszlopok.push_back(j);
         }
     }
@@ -185,13 +117,23 @@ Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap
     }
     for (std::size_t j : m.birooszlopok) {
         if (j >= szelesseg) {
-            return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0};
+            return Nincsilyen(f, j, szelesseg);
         }
     }
-    // The names: the text columns before the marks, headed as names where there is a heading.
-    // A column of numbers before them may be start numbers, which are never guessed.
+    return {};
+}
+
+// Sets the columns of the names in m: the text columns before the marks, headed as names where
+// there is a heading, or as mod says; the other text columns are left out. A column of numbers
+// before them may be start numbers, which are never guessed.
+Olvasas Nevoszlopok(const Felmeres& f, const Oszlopkep& k, bool fejlec, const Olvasasmod& mod,
+                    Munkalap& m)
+{
+    const std::size_t szelesseg = k.Szelesseg();
+    const std::vector<bool> biro = Jelolve(m.birooszlopok, szelesseg);
+    const std::vector<bool> nev_adott = Jelolve(mod.nevoszlopok, szelesseg);
     const auto szoveges = [&](std::size_t j) {
-        return db[j].szoveg > 0 && !db[j].Pontoszlop() && !foglalt(j) && !Benne(m.birooszlopok, j);
+        return k.db[j].szoveg > 0 && !k.db[j].Pontoszlop() && !Foglalt(k, m, j) && !biro[j];
     };
     std::size_t elso_szoveg = 0;
     while (elso_szoveg < szelesseg && !szoveges(elso_szoveg)) {
@@ -201,31 +143,42 @@ Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap
     if (!megadva && elso_szoveg < szelesseg && m.birooszlopok.front() < elso_szoveg) {
         return {Olvashiba::szam_elol, f.elso_sor, m.birooszlopok.front(), 0, 0};
     }
-    const std::size_t elso_pont = m.birooszlopok.front();
     m.nevoszlopok = mod.nevoszlopok;
     for (std::size_t j = 0; j < szelesseg; j++) {
-        if (!szoveges(j) || Benne(mod.nevoszlopok, j)) {
+        if (!szoveges(j) || nev_adott[j]) {
             continue;
         }
-        const bool nev_fejlec = fejlec && szerep[j] == Szerep::nev;
+        const bool nev_fejlec = fejlec && k.szerep[j] == Szerep::nev;
         const bool ures_fejlec = !fejlec || j >= f.elso.size() || f.elso[j].empty();
         const bool masodik = m.nevoszlopok.size() == 1 && (nev_fejlec || ures_fejlec);
-        const bool nev = mod.nevoszlopok.empty() && j < elso_pont &&
+        const bool nev = mod.nevoszlopok.empty() && j < m.birooszlopok.front() &&
                          (nev_fejlec || m.nevoszlopok.empty() || masodik) &&
                          m.nevoszlopok.size() < 2;
         (nev ? m.nevoszlopok : m.kihagyottak).push_back(j);
     }
     for (std::size_t j : m.nevoszlopok) {
         if (j >= szelesseg) {
-            return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0};
-        }
-    }
-    for (std::size_t j = 0; fejlec && j < szelesseg; j++) {
-        if (szerep[j] == Szerep::osszeg) {
-            m.gondok.push_back({Gond::osszegoszlop, f.elso_sor, j, nincs_oszlop, f.elso[j], ""});
+            return Nincsilyen(f, j, szelesseg);
         }
     }
     return {};
+}
+
+// Sets the columns' jobs in m from the heading, the kinds of the cells and mod; a column that
+// the heading names a total is said.
+Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap& m)
+{
+    const Oszlopkep k = Oszlopkepe(f, fejlec, m.elvalaszto);
+    Olvasas o = Birooszlopok(f, k, mod, m);
+    if (o.hiba == Olvashiba::nincs) {
+        o = Nevoszlopok(f, k, fejlec, mod, m);
+    }
+    for (std::size_t j = 0; o.hiba == Olvashiba::nincs && j < k.Szelesseg(); j++) {
+        if (k.szerep[j] == Szerep::osszeg) {
+            m.gondok.push_back({Gond::osszegoszlop, f.elso_sor, j, nincs_oszlop, f.elso[j], ""});
+        }
+    }
+    return o;
 }
 
 // Cell j of the row c, empty beyond its last.

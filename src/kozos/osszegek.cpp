@@ -24,8 +24,10 @@ bool Kerekitve(float x, double e, int tizedesek)
     return std::fabs(static_cast<double>(x) - e) <= fel + 1e-9;
 }
 
-// What x is of the values ertekek, rounded to as many decimals as x or the values have: their
-// sum (bit 0), mean (bit 1), or mean without one lowest and one highest (bit 2).
+// What x is of the values ertekek: their sum (bit 0), mean (bit 1), or mean without one lowest
+// and one highest (bit 2), rounded to x's decimals. A judge may give the others' mean, and a
+// competitor a column's, by chance, as when every mark is the same: a mean counts only where x
+// has more decimals than the values, as a formula's result has, and a sum only above them all.
 constexpr unsigned osszege = 1;
 constexpr unsigned atlaga = 2;
 constexpr unsigned csonkaatlaga = 4;
@@ -38,20 +40,17 @@ unsigned Egyezes(float x, const std::vector<float>& ertekek)
     const auto [lo, hi] = std::minmax_element(ertekek.begin(), ertekek.end());
     const double n = static_cast<double>(ertekek.size());
     const double kozepek = ossz - static_cast<double>(*lo) - static_cast<double>(*hi);
-    const auto egyezes = [&](int t) {
-        const bool csonka = ertekek.size() >= 3 && Kerekitve(x, kozepek / (n - 2), t);
-        return (Kerekitve(x, ossz, t) ? osszege : 0) | (Kerekitve(x, ossz / n, t) ? atlaga : 0) |
-               (csonka ? csonkaatlaga : 0);
-    };
-    // With x's own decimals first, which most values fail: the values' decimals cost more.
-    if (egyezes(Tizedesei(x)) == 0) {
-        return 0;
+    const int t = Tizedesei(x);
+    const bool csonka = ertekek.size() >= 3 && Kerekitve(x, kozepek / (n - 2), t);
+    const unsigned egyezes = (Kerekitve(x, ossz, t) && x > *hi ? osszege : 0) |
+                             (Kerekitve(x, ossz / n, t) ? atlaga : 0) | (csonka ? csonkaatlaga : 0);
+    // The values' decimals are looked at only where x is a mean, which most values are not.
+    if ((egyezes & (atlaga | csonkaatlaga)) == 0) {
+        return egyezes;
     }
-    int t = Tizedesei(x);
-    for (float e : ertekek) {
-        t = std::max(t, Tizedesei(e));
-    }
-    return egyezes(t);
+    const bool tobb_tizedes =
+        std::all_of(ertekek.begin(), ertekek.end(), [&](float e) { return Tizedesei(e) < t; });
+    return tobb_tizedes ? egyezes : egyezes & osszege;
 }
 
 } // namespace

@@ -126,9 +126,14 @@ TEST(MunkalapOlvas, GuessesThatMustNotBeMade)
     ASSERT_EQ(m.gondok.size(), 2u);
     EXPECT_EQ(m.gondok[0].mi, Gond::osszegoszlop);
     EXPECT_EQ(m.gondok[1].mi, Gond::osszegsor);
-    // A judge whose marks only once match the others' mean stays a judge.
+    // A judge whose marks only once match the others' mean stays a judge; so do a judge and a
+    // competitor whose marks are the others' mean because every mark is the same.
     m = Olvasott("A;8;9;7;8\nB;9;9;9;8\nC;6;7;8;9\n");
     EXPECT_EQ(m.Birok(), 4u);
+    m = Olvasott("A;8;8;8\nB;8;8;8\nC;8;8;8\nD;8;8;8\n");
+    EXPECT_EQ(m.Birok(), 3u);
+    EXPECT_EQ(m.versenyzok.size(), 4u);
+    EXPECT_TRUE(m.gondok.empty());
     // A date made of a mark gives no score, and says the mark it was typed as.
     m = Olvasott("A;8;9;febr.09\nB;9;9;9\n");
     EXPECT_TRUE(m.versenyzok[0].hibas);
