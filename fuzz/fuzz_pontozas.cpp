@@ -258,13 +258,7 @@ void CheckExport(const std::string& bytes)
             continue;
         }
         Table rows;
-        const std::string marks = kozos::Jegyfajl(m);
-        Sorolvaso in(marks);
-        std::vector<float> row;
-        TablatOlvas(in, [&](std::string_view line) {
-            Sorbontas(line, row);
-            rows.push_back(row);
-        });
+        TablaBajtokbol(kozos::Jegyfajl(m), rows);
         Check(rows.size() == m.versenyzok.size(), "the marks-only file has another count of lines");
         for (std::size_t v = 0; v < rows.size(); v++) {
             Check(rows[v] == m.Sora(v), "the marks-only file reads otherwise than the export");

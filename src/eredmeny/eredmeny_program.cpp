@@ -237,12 +237,7 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     kozos::Munkalap m;
     const bool munkalap = kozos::Munkalape(bajtok, p.mod);
     if (!munkalap) {
-        Sorolvaso be(bajtok);
-        std::vector<float> fsor;
-        TablatOlvas(be, [&](std::string_view sor) {
-            Sorbontas(sor, fsor);
-            t.push_back(fsor);
-        });
+        TablaBajtokbol(bajtok, t);
     } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, kategoriak, nyelv)) {
         return hiba;
     }

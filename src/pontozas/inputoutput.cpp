@@ -270,10 +270,13 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t)
     return true;
 }
 
-bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t)
+namespace {
+
+// Appends to t the rows of be, as AdatokFajlbol reads them; false on a read error, with t as
+// it was.
+bool Tablaba(Sorolvaso& be, std::vector<std::vector<float>>& t)
 {
     const std::size_t eredeti = t.size();
-    Sorolvaso be(f);
     std::vector<float> fsor;
     TablatOlvas(be, [&](std::string_view sor) {
         Sorbontas(sor, fsor);
@@ -285,6 +288,20 @@ bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t)
+{
+    Sorolvaso be(f);
+    return Tablaba(be, t);
+}
+
+void TablaBajtokbol(std::string_view bajtok, std::vector<std::vector<float>>& t)
+{
+    Sorolvaso be(bajtok);
+    Tablaba(be, t);
 }
 
 std::string Irva(float x)

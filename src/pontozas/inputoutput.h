@@ -20,6 +20,9 @@ bool AdatokFajlbol(std::string fname, std::vector<std::vector<float>>& t);
 // false on a read error, with t as it was.
 bool TablaFajlbol(std::FILE* f, std::vector<std::vector<float>>& t);
 
+// Appends to t the rows of the bytes of a mark file, as AdatokFajlbol reads them.
+void TablaBajtokbol(std::string_view bajtok, std::vector<std::vector<float>>& t);
+
 // Writes the score table of t to standard output: per row, its score, ":", a tab and its marks
 // separated by tabs, then a line feed.
 void MatrixLista(std::vector<std::vector<float>>& t);
