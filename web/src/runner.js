@@ -51,8 +51,11 @@ function joined(parts) {
 
 // The results sheet, pontozas-eredmeny --csv with the page's options, in the language of env:
 // with the names file when one is given, and, where the names do not fit the file (another
-// number of them), without it, with the program's message as namesError.
-async function sheet(bytes, options, names, env) {
+// number of them), without it, with the program's message as namesError. The page finds a
+// names column itself and reads the sheet's columns of a mark file, so the sheet reads the
+// bytes as the scorer does (--mark-file), whatever they look like.
+async function sheet(bytes, given, names, env) {
+    const options = ['--mark-file', ...given];
     if (names) {
         const named = await run('pontozas-eredmeny', bytes, ['--csv', '--names', 'nevek.txt', ...options], env, {
             'nevek.txt': names,
