@@ -1,9 +1,9 @@
 #!/bin/sh
 # Every text form in which LibreOffice Calc saves a contest, under an English and a Hungarian
 # locale, gives the same places, names and categories: from the results sheet on the export, and
-# from the checker's --fix and --names-out fed to the sheet. LibreOffice writes each form, headless,
-# from the spreadsheet that the tests keep (spreadsheet/verseny.fods). Skips where LibreOffice is
-# absent.
+# from the checker's --fix and --names-out fed to the sheet, whose marks are those the sheet's
+# --marks-out writes. LibreOffice writes each form, headless, from the spreadsheet that the tests
+# keep (spreadsheet/verseny.fods). Skips where LibreOffice is absent.
 #
 # Usage: spreadsheet_exports_test.sh TESTS_DIR PONTOZAS-EREDMENY PONTOZAS-ELLENOR
 set -u
@@ -47,9 +47,15 @@ for locale in en_US.UTF-8 hu_HU.UTF-8; do
             sed 's/ő/?/g; s/ű/?/g' "$expected" >"$out/expected"
             expected=$out/expected
         fi
-        (cd "$out" && "$sheet" --csv verseny.csv) 2>"$out/sheet.err" | places >"$out/sheet"
+        (cd "$out" && "$sheet" --csv --marks-out sheet-marks.txt verseny.csv) 2>"$out/sheet.err" |
+            places >"$out/sheet"
         (cd "$out" && "$checker" --fix marks.txt --names-out names.txt verseny.csv) >"$out/fix" 2>&1
         (cd "$out" && "$sheet" --csv --names names.txt marks.txt) 2>&1 | places >"$out/fixed"
+        # The marks the sheet ranks are the marks the checker writes.
+        if ! cmp -s "$out/marks.txt" "$out/sheet-marks.txt"; then
+            echo "$locale $form: --marks-out and --fix write other marks"
+            echo failed >"$work/failed"
+        fi
         for result in sheet fixed; do
             if ! cmp -s "$expected" "$out/$result"; then
                 echo "$locale $form, $result: the places differ (expected, then actual):"

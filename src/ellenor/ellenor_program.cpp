@@ -16,9 +16,6 @@
 #include "pontozas/programok.h"
 
 #include <cstdio>
-#if !defined(__wasi__)
-#include <filesystem>
-#endif
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -174,32 +171,6 @@ std::string Sor(std::string s)
     return s;
 }
 
-// Whether the names a and b stand for the same file.
-bool Ugyanaz(const std::string& a, const std::string& b)
-{
-#if defined(__wasi__)
-    return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
-#else
-    std::error_code hibakod;
-    return a == b || std::filesystem::equivalent(a, b, hibakod);
-#endif
-}
-
-// Writes szoveg to the file nev, which Celja found to be cel; false, after the message, when it
-// cannot.
-bool Kiir(const std::string& nev, const std::string& szoveg, kozos::Cel cel, kozos::Nyelv nyelv)
-{
-    const kozos::Kiiras kiiras = kozos::EgeszbenIr(nev, szoveg);
-    if (kiiras != kozos::Kiiras::rendben) {
-        const kozos::Fajlhiba h = kiiras == kozos::Kiiras::nem_fajl ? kozos::Fajlhiba::nem_fajl
-                                  : cel == kozos::Cel::fajl         ? kozos::Fajlhiba::iras
-                                                                    : kozos::Fajlhiba::uj_iras;
-        std::cerr << kozos::Fajlhibaja(program, h, nev, nyelv);
-        return false;
-    }
-    return true;
-}
-
 // --fix on an export: writes its marks alone to p.javitott, and its names to p.nevek_ki where
 // that is given, unless a competitor's marks cannot be read for sure; then checks what it wrote,
 // or the export where it wrote nothing.
@@ -209,22 +180,19 @@ int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, koz
     if (!MunkalapotOlvas(p.fajl, bajtok, p, m, nyelv)) {
         return hiba;
     }
-    if (!p.nevek_ki.empty() && Ugyanaz(p.fajl, p.nevek_ki)) {
+    if (!p.nevek_ki.empty() && kozos::Ugyanaz(p.fajl, p.nevek_ki)) {
         return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--names-out", p.fajl},
                                    nyelv);
     }
-    const kozos::Cel nevcel = p.nevek_ki.empty() ? kozos::Cel::nincs : kozos::Celja(p.nevek_ki);
-    if (nevcel == kozos::Cel::mappa || nevcel == kozos::Cel::mas) {
-        std::cerr << kozos::Fajlhibaja(program,
-                                       nevcel == kozos::Cel::mappa ? kozos::Fajlhiba::mappa
-                                                                   : kozos::Fajlhiba::nem_fajl,
-                                       p.nevek_ki, nyelv);
+    kozos::Cel nevcel = kozos::Cel::nincs;
+    if (!p.nevek_ki.empty() && !kozos::IrhatoCel(program, p.nevek_ki, nevcel, nyelv)) {
         return hiba;
     }
     const bool irhato = ellenor::Irhato(m);
     const std::string ki = kozos::Jegyfajl(m);
-    if (irhato && (!Kiir(p.javitott, ki, cel, nyelv) ||
-                   (!p.nevek_ki.empty() && !Kiir(p.nevek_ki, kozos::Nevfajl(m), nevcel, nyelv)))) {
+    if (irhato && (!kozos::Kiir(program, p.javitott, ki, cel, nyelv) ||
+                   (!p.nevek_ki.empty() &&
+                    !kozos::Kiir(program, p.nevek_ki, kozos::Nevfajl(m), nevcel, nyelv)))) {
         return hiba;
     }
     const std::string uzenet = ellenor::MunkalapKiirasa(p.fajl, m.versenyzok.size(), p.javitott,
@@ -243,16 +211,13 @@ int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, koz
 // nothing and checks p.fajl. In JSON the findings of p.fajl come first.
 int Javit(const Parancs& p, kozos::Nyelv nyelv)
 {
-    if (Ugyanaz(p.fajl, p.javitott)) {
+    if (kozos::Ugyanaz(p.fajl, p.javitott)) {
         return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--fix", p.fajl},
                                    nyelv);
     }
     // OUT is looked at before anything is opened: a FIFO there would block its opening.
-    const kozos::Cel cel = kozos::Celja(p.javitott);
-    if (cel == kozos::Cel::mappa || cel == kozos::Cel::mas) {
-        const kozos::Fajlhiba h =
-            cel == kozos::Cel::mappa ? kozos::Fajlhiba::mappa : kozos::Fajlhiba::nem_fajl;
-        std::cerr << kozos::Fajlhibaja(program, h, p.javitott, nyelv);
+    kozos::Cel cel = kozos::Cel::nincs;
+    if (!kozos::IrhatoCel(program, p.javitott, cel, nyelv)) {
         return hiba;
     }
     std::string bajtok;
@@ -273,7 +238,7 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
         return Ellenorzes(p.fajl, bajtok, p, nyelv);
     }
     const bool volt = cel == kozos::Cel::fajl;
-    if (!Kiir(p.javitott, ki, cel, nyelv)) {
+    if (!kozos::Kiir(program, p.javitott, ki, cel, nyelv)) {
         return hiba;
     }
     if (p.json) {

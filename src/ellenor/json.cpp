@@ -2,6 +2,7 @@
 
 #include "ellenor/ellenor_szovegek.h"
 #include "ellenor/szovegek.h"
+#include "kozos/json.h"
 #include "kozos/kepernyo.h"
 
 namespace ellenor {
@@ -153,27 +154,9 @@ const char* Neve(Javitasfajta j)
     return "";
 }
 
-constexpr char hexa[] = "0123456789abcdef";
-
 } // namespace
 
-std::string JsonSzoveg(std::string_view s)
-{
-    std::string ki = "\"";
-    for (char c : s) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            ki += {'\\', c};
-        } else if (c == '\t') {
-            ki += "\\t";
-        } else if (b < 0x20) {
-            ki += {'\\', 'u', '0', '0', hexa[b >> 4], hexa[b & 0xF]};
-        } else {
-            ki += c;
-        }
-    }
-    return ki + "\"";
-}
+using kozos::JsonSzoveg;
 
 std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, kozos::Nyelv nyelv)
 {

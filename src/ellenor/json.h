@@ -10,9 +10,6 @@
 
 namespace ellenor {
 
-// s as a JSON string, quotes included; s must be valid UTF-8, as Lathato makes any text.
-std::string JsonSzoveg(std::string_view s);
-
 // One finding or note of the file fajl, with its words in nyelv, and its line feed:
 // {"file", "line", "column" (0 for the whole line), "competitor" (null for none), "kind",
 // "reason" (why the marks end, or null), "severity" ("finding" or "note"), "where" (Hol),

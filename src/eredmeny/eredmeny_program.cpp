@@ -39,13 +39,18 @@ constexpr std::string_view program = PONTOZAS_NEV;
 // More marks set aside than this are as many as none can have.
 constexpr std::uint64_t legtobb_elhagyott = 1000000000000000000;
 
+// What the sheet is written as: text for a terminal, CSV for a spreadsheet, JSON Lines for a
+// program.
+enum class Forma { szoveg, csv, json };
+
 struct Parancs {
     eredmeny::Szabaly szabaly;
     std::string fajl = "t2.txt";
     std::string nevsor; // --names FILE
     kozos::Olvasasmod mod;
     std::optional<std::string> kategoria; // --category NAME
-    bool csv = false;
+    std::string jegyek_ki;                // --marks-out FILE
+    Forma forma = Forma::szoveg;
     bool sugo = false;
     bool valtozat = false;
 };
@@ -97,8 +102,10 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     kozos::Rossz r;
     if (!kozos::Szetbont(
             argc, argv,
-            kozos::Es({"--names", "--tie-break", "--drop", "--category"}, kozos::olvasas_ertekesek),
-            {"--sum", "--csv", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r)) {
+            kozos::Es({"--names", "--tie-break", "--drop", "--category", "--marks-out"},
+                      kozos::olvasas_ertekesek),
+            {"--sum", "--csv", "--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor,
+            r)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
@@ -109,10 +116,12 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
         }
         if (k.nev == "--category") {
             p.kategoria = k.ertek;
-        } else if (k.nev == "--names" && k.ertek.empty()) {
+        } else if ((k.nev == "--names" || k.nev == "--marks-out") && k.ertek.empty()) {
             return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""}, nyelv);
         } else if (k.nev == "--names") {
             p.nevsor = k.ertek;
+        } else if (k.nev == "--marks-out") {
+            p.jegyek_ki = k.ertek;
         } else if (k.nev == "--tie-break" && !Dontesbol(k.ertek, p.szabaly.dontes)) {
             return kozos::RosszParancs(program,
                                        {kozos::Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv,
@@ -122,7 +131,7 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
                                        nyelv);
         }
         p.szabaly.osszeg = p.szabaly.osszeg || k.nev == "--sum";
-        p.csv = p.csv || k.nev == "--csv";
+        p.forma = k.nev == "--csv" ? Forma::csv : k.nev == "--json" ? Forma::json : p.forma;
         p.sugo = p.sugo || k.nev == "--help";
         p.valtozat = p.valtozat || k.nev == "--version";
     }
@@ -213,7 +222,7 @@ bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap
     nevek = std::move(m.nevek);
     kategoriak = std::move(m.kategoriak);
     std::ostringstream uzenet;
-    if (p.csv) {
+    if (p.forma == Forma::csv) {
         uzenet << program << ": " << fajl << ": " << kozos::Leiras(m, nyelv) << '\n';
     }
     for (const kozos::Cellagond& g : m.gondok) {
@@ -227,6 +236,14 @@ bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap
 // Writes the sheet of p's file; returns the exit status.
 int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
+    if (!p.jegyek_ki.empty() && kozos::Ugyanaz(p.fajl, p.jegyek_ki)) {
+        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--marks-out", p.fajl},
+                                   nyelv);
+    }
+    kozos::Cel cel = kozos::Cel::nincs;
+    if (!p.jegyek_ki.empty() && !kozos::IrhatoCel(program, p.jegyek_ki, cel, nyelv)) {
+        return hiba;
+    }
     std::string bajtok;
     if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
         return hiba;
@@ -239,6 +256,11 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     if (!munkalap) {
         TablaBajtokbol(bajtok, t);
     } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, kategoriak, nyelv)) {
+        return hiba;
+    }
+    // The marks as the scorer reads them: a mark file is one already.
+    if (!p.jegyek_ki.empty() &&
+        !kozos::Kiir(program, p.jegyek_ki, munkalap ? kozos::Jegyfajl(m) : bajtok, cel, nyelv)) {
         return hiba;
     }
     if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
@@ -265,8 +287,10 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
                             munkalap ? &m : nullptr,
                             csoportos ? &kategoriak : nullptr,
                             csoportok};
-    if (p.csv) {
+    if (p.forma == Forma::csv) {
         eredmeny::CsvKent(lap, std::cout);
+    } else if (p.forma == Forma::json) {
+        eredmeny::JsonKent(lap, std::cout);
     } else {
         eredmeny::Szovegkent(lap, std::cout);
     }

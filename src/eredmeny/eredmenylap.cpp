@@ -1,6 +1,7 @@
 #include "eredmeny/eredmenylap.h"
 
 #include "eredmeny/lapszovegek.h"
+#include "kozos/json.h"
 #include "kozos/kepernyo.h"
 #include "kozos/munkalap_szovegek.h"
 #include "pontozas/inputoutput.h"
@@ -156,6 +157,12 @@ Cellak Fejlec(const Lap& lap, const std::vector<Oszlop>& oszlopok)
     return c;
 }
 
+// A score as the scorer writes it, or with all its digits where hosszan.
+std::string Pontszoveg(double pont, bool hosszan)
+{
+    return hosszan && std::isfinite(pont) ? szamok::Legrovidebben(pont) : Irva(pont);
+}
+
 // The first cells of a competitor's row, up to the score, the score with all its digits where
 // hosszan; the name empty where nev_nelkul.
 Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool nev_nelkul = false)
@@ -176,9 +183,7 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool ne
     if (csv && lap.kategoriak != nullptr) {
         c.push_back(kozos::Lathato((*lap.kategoriak)[h.sor]));
     }
-    std::string pont = !pontos                            ? (csv ? "" : "–")
-                       : hosszan && std::isfinite(h.pont) ? szamok::Legrovidebben(h.pont)
-                                                          : Irva(h.pont);
+    std::string pont = !pontos ? (csv ? "" : "–") : Pontszoveg(h.pont, hosszan);
     std::replace(pont.begin(), pont.end(), '.', csv && magyar ? ',' : '.');
     c.push_back(pont);
     return c;
@@ -242,6 +247,24 @@ std::vector<std::size_t> Hatarok(const Lap& lap)
     return h;
 }
 
+// The rows whose score is written with all its digits, ranking by ranking.
+std::vector<bool> Ketesek(const std::vector<Helyezett>& rangsor,
+                          const std::vector<std::size_t>& hatarok)
+{
+    std::vector<bool> ketes(rangsor.size(), false);
+    for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
+        Ketertelmuek(rangsor, hatarok[k], hatarok[k + 1], ketes);
+    }
+    return ketes;
+}
+
+// A JSON member: its name, then the text as a JSON string, or null where there is none.
+std::string Tag(const char* nev, const std::string* szoveg)
+{
+    return std::string(",\"") + nev +
+           "\":" + (szoveg == nullptr ? "null" : kozos::JsonSzoveg(*szoveg));
+}
+
 // A CSV cell: text cells guarded against formulas, and quoted where they must be.
 std::string Mezo(std::string s, bool szoveg, char elvalaszto)
 {
@@ -265,10 +288,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     // The first cells of each row are made twice, to measure the columns and then to write them,
     // rather than kept; the marks, which end the line, once.
     const std::vector<std::size_t> hatarok = Hatarok(lap);
-    std::vector<bool> ketes(lap.rangsor.size(), false);
-    for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
-        Ketertelmuek(lap.rangsor, hatarok[k], hatarok[k + 1], ketes);
-    }
+    const std::vector<bool> ketes = Ketesek(lap.rangsor, hatarok);
     const std::vector<Oszlop> oszlopok = Oszlopai(lap, false);
     Cellak fejlec = Fejlec(lap, oszlopok);
     const std::string pontok_fej = fejlec.back();
@@ -360,6 +380,35 @@ void CsvKent(const Lap& lap, std::ostream& ki)
         }
         c.push_back(Miert(lap, h, gondok));
         irj(c, false);
+    }
+}
+
+void JsonKent(const Lap& lap, std::ostream& ki)
+{
+    const kozos::Munkalap* m = lap.munkalap;
+    if (m != nullptr) {
+        ki << "{\"note\":" << kozos::JsonSzoveg(kozos::Leiras(*m, lap.nyelv)) << ",\"encoding\":\""
+           << kozos::KodlapNeve(m->kodlap) << "\"}\n";
+    }
+    const std::vector<bool> ketes = Ketesek(lap.rangsor, Hatarok(lap));
+    const auto gondok = Gondjai(lap);
+    const bool rajtszam = m != nullptr && m->rajtszam != kozos::nincs_oszlop;
+    for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
+        const Helyezett& h = lap.rangsor[i];
+        const bool pontos = !std::isnan(h.pont);
+        const std::string pont = pontos ? Pontszoveg(h.pont, ketes[i]) : "";
+        const std::string rajt = rajtszam ? kozos::Lathato(m->rajtszamok[h.sor]) : "";
+        const std::string nev = lap.nevek.empty() ? "" : kozos::Lathato(lap.nevek[h.sor]);
+        const std::string kat =
+            lap.kategoriak == nullptr ? "" : kozos::Lathato((*lap.kategoriak)[h.sor]);
+        ki << "{\"place\":" << (pontos ? std::to_string(h.helyezes) : "null")
+           << ",\"line\":" << (m == nullptr ? h.sor + 1 : m->versenyzok[h.sor].sor)
+           << ",\"number\":" << h.sor << Tag("start", rajtszam ? &rajt : nullptr)
+           << Tag("name", lap.nevek.empty() ? nullptr : &nev)
+           << Tag("category", lap.kategoriak == nullptr ? nullptr : &kat)
+           << Tag("score", pontos ? &pont : nullptr)
+           << ",\"marks\":" << kozos::JsonSzoveg(Pontjai(lap, h.sor, '.'))
+           << ",\"why\":" << kozos::JsonSzoveg(Miert(lap, h, gondok)) << "}\n";
     }
 }
 

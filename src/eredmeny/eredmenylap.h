@@ -43,6 +43,14 @@ void Szovegkent(const Lap& lap, std::ostream& ki);
 // @, a tab or a carriage return gets a leading apostrophe, so that no spreadsheet runs it.
 void CsvKent(const Lap& lap, std::ostream& ki);
 
+// Writes to ki the sheet as JSON Lines, for the page and for scripts: for an export first
+// {"note", "encoding"}, what was read from where and the file's code page; then a record a
+// competitor in the sheet's order: {"place" (null without a score), "line", "number", "start",
+// "name", "category" (each null where the sheet has none), "score" (as the terminal shows it, or
+// null), "marks" (as the terminal shows them), "why" (why there is no score, or what is wrong with
+// its cells; else "")}.
+void JsonKent(const Lap& lap, std::ostream& ki);
+
 } // namespace eredmeny
 
 #endif

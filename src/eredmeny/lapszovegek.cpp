@@ -205,6 +205,9 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
                "  --sum              a megmaradt pontok összege, nem az átlaguk\n"
                "  --csv              táblázatkezelőnek: CSV, magyar nyelvi beállításnál\n"
                "                     pontosvesszővel és tizedesvesszővel\n"
+               "  --json             programoknak: JSON Lines, versenyzőnként egy sor\n"
+               "  --marks-out PONTOK a pontozas által olvasott pontfájlt a PONTOK fájlba írja:\n"
+               "                     N. sora az N. sorszámú versenyző bírói pontjai\n"
                "  --category NÉV     csak a NÉV kategória rangsora\n"
                "  --help             ez a súgó\n"
                "  --version          a program változata\n" +
@@ -230,6 +233,9 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
            "  --sum              the sum of the kept marks, not their mean\n"
            "  --csv              for a spreadsheet: CSV, with semicolons and decimal commas\n"
            "                     under a Hungarian locale\n"
+           "  --json             for a program: JSON Lines, a line a competitor\n"
+           "  --marks-out MARKS  write to MARKS the mark file that pontozas reads: line N\n"
+           "                     holds the marks of competitor No. N\n"
            "  --category NAME    only the ranking of the category NAME\n"
            "  --help             display this help and exit\n"
            "  --version          output version information and exit\n" +

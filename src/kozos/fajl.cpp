@@ -2,6 +2,9 @@
 
 #include "kozos/kepernyo.h"
 
+#if !defined(__wasi__)
+#include <filesystem>
+#endif
 #include <iostream>
 #include <vector>
 
@@ -116,6 +119,41 @@ bool Beolvas(std::string_view program, const std::string& nev, std::string& bajt
     }
     if (!Bajtok(f.get(), bajtok)) {
         std::cerr << Fajlhibaja(program, Fajlhiba::olvasas, nev, nyelv);
+        return false;
+    }
+    return true;
+}
+
+bool Ugyanaz(const std::string& a, const std::string& b)
+{
+#if defined(__wasi__)
+    return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
+#else
+    std::error_code hibakod;
+    return a == b || std::filesystem::equivalent(a, b, hibakod);
+#endif
+}
+
+bool IrhatoCel(std::string_view program, const std::string& nev, Cel& cel, Nyelv nyelv)
+{
+    cel = Celja(nev);
+    if (cel == Cel::mappa || cel == Cel::mas) {
+        std::cerr << Fajlhibaja(program, cel == Cel::mappa ? Fajlhiba::mappa : Fajlhiba::nem_fajl,
+                                nev, nyelv);
+        return false;
+    }
+    return true;
+}
+
+bool Kiir(std::string_view program, const std::string& nev, std::string_view bajtok, Cel cel,
+          Nyelv nyelv)
+{
+    const Kiiras kiiras = EgeszbenIr(nev, bajtok);
+    if (kiiras != Kiiras::rendben) {
+        const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl
+                           : cel == Cel::fajl         ? Fajlhiba::iras
+                                                      : Fajlhiba::uj_iras;
+        std::cerr << Fajlhibaja(program, h, nev, nyelv);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #ifndef PONTOZAS_KOZOS_FAJL_H
 #define PONTOZAS_KOZOS_FAJL_H
 
+#include "kozos/kiiras.h"
 #include "kozos/nyelv.h"
 
 #include <cstdio>
@@ -43,6 +44,19 @@ Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv);
 // Reads the whole file nev into bajtok, opened as Olvasasra opens it; false, after the program's
 // message on standard error, when it cannot be read.
 bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv);
+
+// Whether the names a and b stand for the same file.
+bool Ugyanaz(const std::string& a, const std::string& b);
+
+// Whether the file nev may be written, looked at before anything is opened, as a FIFO there would
+// block its opening; sets cel to what it is. False, after the program's message, where it is a
+// folder or another kind of file than a regular one.
+bool IrhatoCel(std::string_view program, const std::string& nev, Cel& cel, Nyelv nyelv);
+
+// Writes bajtok to the file nev, which IrhatoCel found to be cel, as EgeszbenIr writes; false,
+// after the program's message, when it cannot.
+bool Kiir(std::string_view program, const std::string& nev, std::string_view bajtok, Cel cel,
+          Nyelv nyelv);
 
 } // namespace kozos
 

@@ -751,12 +751,6 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
     }
 }
 
-TEST(JsonSzoveg, EscapesWhatJsonCannotHoldAsItIs)
-{
-    EXPECT_EQ(JsonSzoveg("a \"b\" \\ c\td\x01\x1F \303\251"),
-              "\"a \\\"b\\\" \\\\ c\\td\\u0001\\u001f \303\251\"");
-}
-
 struct MendCase {
     const char* what;
     std::string bytes;

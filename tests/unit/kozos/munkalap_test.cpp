@@ -1,4 +1,5 @@
 #include "kozos/cellak.h"
+#include "kozos/json.h"
 #include "kozos/kodlap.h"
 #include "kozos/munkalap.h"
 #include "kozos/munkalap_szovegek.h"
@@ -187,6 +188,12 @@ TEST(Oszlopbetu, ColumnsAreNamedAsSpreadsheetsNameThem)
     EXPECT_EQ(j, 2u);
     EXPECT_FALSE(Oszlopbol("0", j));
     EXPECT_FALSE(Oszlopbol("C3", j));
+}
+
+TEST(JsonSzoveg, EscapesWhatJsonCannotHoldAsItIs)
+{
+    EXPECT_EQ(JsonSzoveg("a \"b\" \\ c\td\x01\x1F \303\251"),
+              "\"a \\\"b\\\" \\\\ c\\td\\u0001\\u001f \303\251\"");
 }
 
 } // namespace
