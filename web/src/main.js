@@ -1,33 +1,31 @@
-// The page: takes a mark file (chosen, dropped or pasted), runs the scorer, the checker and the
-// results sheet on it in a Web Worker, and shows the findings first, then the winners, the
-// ranked sheet with names, a chart, and the scorer's output.
-import { csvRows, namesColumn, parse, records, sheet, withoutOptions } from './logic.js';
-import { handle } from './runner.js';
+// The page: takes a mark file or a spreadsheet's export (chosen, dropped or pasted), runs the
+// results sheet, the checker and the scorer on it in Web Workers, one each, side by side, and
+// shows the findings first, then the winners, the ranked sheet with names and categories, a
+// chart, and the scorer's output. The workers read and keep everything; the page builds only
+// what it shows.
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
-const MOST_ROWS = 2000; // rows the table and the file view show; the output holds them all
-const MOST_BARS = 50; // competitors the chart shows, the best placed
+const ROWS = 100; // rows that the table shows at first, and adds on each request, in a blink
+const PRINTED = 5000; // rows that the page's print button shows before it prints
+const FOLDED = 1000000; // characters of the scorer's output beyond which it starts folded
+const JOBS = { sheet: 'sheet', rows: 'sheet', who: 'sheet', csv: 'sheet', score: 'score' };
+const WORKERS = ['sheet', 'score', 'check']; // a worker for each program; the rest is the checker's
 
 let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
-let original = null; // the file of the last run as chosen, dropped or pasted
-let column = null; // its names column, when it has one (see namesColumn)
-let bytes = null; // the mark file that the programs read: the original, or its marks alone
-let offset = 0; // lines of the original before a line of bytes: 1 when a heading line is left out
 let label = ''; // the file's name, or '' for pasted marks
 let chosen = null; // the file chosen or dropped last, { name, bytes }, until marks are pasted
-let scored = null; // the scorer's run on the last file, shown again in a new language
-let output = ''; // the scorer's standard output of the last run
-let ranked = []; // the results sheet of the last run, by place
-let printed = []; // the scores as the scorer prints them, by its numbers
-let winning = []; // the scorer's winners, by its numbers
-let namesError = ''; // why the names given do not fit the file, or ''
-let carried = null; // the names file carried over to the mended copy of a file with names
-let told = []; // the findings and notes as the page lists them: [line, words]
-let mended = null; // the checker's mended copy, when it mended something
-let worker = null;
-let busy = false;
+let bytes = null; // the file of the last run
+let carried = null; // the names file that names the competitors of a mended copy
+let run = 0; // the last run's number: answers to an earlier one are left alone
+let waiting = new Set(); // what the last run still waits for
+let seen = null; // the last run's answers: { sheet, score, check }
+let shownRows = 0; // rows that the table shows
+let fileOrder = false; // whether the table shows the rows in the order of the file
+let printing = false; // whether the rows asked for are to be printed
+const workers = {}; // the workers by their names in WORKERS
+let ready = 0; // the workers that have compiled the programs
 
 function t(key, ...args) {
     const text = TEXTS[language][key];
@@ -52,70 +50,43 @@ function status(text) {
     $('allapot').textContent = text;
 }
 
-// Sends a message to the worker, or, where workers cannot start, handles it on the page.
+// Sends a job to its worker.
 function send(message) {
-    if (worker) {
-        worker.postMessage(message);
-    } else {
-        handle(message, receive);
-    }
+    workers[JOBS[message.kind] ?? 'check'].postMessage(message);
 }
 
+// The module's bytes from the page's base64, in a plain loop, which is many times faster than a
+// call for each character.
+function programs() {
+    const text = atob($('programs-wasm').textContent.trim());
+    const all = new Uint8Array(text.length);
+    for (let k = 0; k < text.length; k++) {
+        all[k] = text.charCodeAt(k);
+    }
+    return all;
+}
+
+// Starts the workers, each with the programs' module. The page never runs a program itself,
+// which would stop it answering: where workers cannot start, it says so.
 function start() {
-    const decode = (id) => Uint8Array.from(atob($(id).textContent.trim()), (c) => c.charCodeAt(0));
-    const modules = { kind: 'modules', programs: decode('programs-wasm') };
+    const modules = { kind: 'modules', programs: programs() };
+    const code = URL.createObjectURL(new Blob([$('worker-code').textContent], { type: 'text/javascript' }));
     try {
-        const code = $('worker-code').textContent;
-        worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
-        worker.onmessage = ({ data }) => receive(data);
-        worker.onerror = () => {
-            worker = null;
-            send(modules);
-        };
+        for (const name of WORKERS) {
+            workers[name] = new Worker(code);
+            workers[name].onmessage = ({ data }) => receive(data);
+            workers[name].onerror = () => status(t('noworkers'));
+            workers[name].postMessage(modules);
+        }
     } catch {
-        worker = null;
+        status(t('noworkers'));
     }
-    send(modules);
 }
 
-// Scores data, the bytes of the file name or, without a name, the pasted marks: the names column,
-// when the file has one, is used until the organiser undoes it; carry, a names file, names the
-// competitors of a file without names (the mended copy of a file with them).
-function score(data, name, carry = null) {
-    if (busy) {
-        return;
-    }
-    original = data;
-    label = name ?? '';
-    column = namesColumn(data);
-    carried = carry;
-    $('nevoszlop-ki').checked = false;
-    run();
-}
-
-// Whether the original's names column is in use: it has one, and the organiser has not undone it.
-const usingColumn = () => column !== null && !$('nevoszlop-ki').checked;
-
-// Runs the programs on the original, or, with its names column in use, on its marks alone.
-function run() {
-    busy = true;
-    bytes = usingColumn() ? column.marks : original;
-    offset = usingColumn() && column.header ? 1 : 0;
-    ranked = []; // until the sheet of this file comes, no names of the last one
-    $('kimenet').removeAttribute('data-kesz');
-    $('haladas').hidden = false;
-    status(label ? t('runningfile', label) : t('runningpaste'));
-    send({ kind: 'score', bytes, language, options: options(), names: names() });
-}
-
-// The names file for the sheet: the list given, else the names column in use, else those
-// carried over, else none.
+// The names file for the sheet: the list given, else those carried over to a mended copy.
 function names() {
     const list = $('nevek').value;
-    if (list.trim() !== '') {
-        return new TextEncoder().encode(list);
-    }
-    return usingColumn() ? column.namesFile : carried;
+    return list.trim() !== '' ? new TextEncoder().encode(list) : carried;
 }
 
 // The marks that each end of a competitor's marks sets aside, as the organiser chose: 1 unless
@@ -134,99 +105,164 @@ function options() {
     return ['--tie-break', $('dontes').value, ...rule];
 }
 
+// Scores data, the bytes of the file name or, without a name, the pasted marks; carry, a names
+// file, names the competitors of a file without names (the mended copy of a file with them).
+function score(data, name, carry = null) {
+    bytes = data;
+    label = name ?? '';
+    carried = carry;
+    run++;
+    seen = {};
+    waiting = new Set(['sheet', 'score', 'check', 'lines', 'focus']);
+    $('kimenet').removeAttribute('data-kesz');
+    $('haladas').hidden = false;
+    status(label ? t('runningfile', label) : t('runningpaste'));
+    // The sheet, the checker and the scorer start together; for an export the scorer runs again
+    // on its marks alone, once the sheet has written them.
+    send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+    send({ kind: 'check', id: run, bytes, language });
+    send({ kind: 'score', id: run, bytes, of: 'file' });
+}
+
 // Runs the sheet again, on the same file, after an option or the names changed.
 function sheetAgain() {
-    if (bytes && !busy) {
-        send({ kind: 'sheet', bytes, language, options: options(), names: names() });
+    if (bytes && waiting.size === 0) {
+        waiting = new Set(['sheet']);
+        $('kimenet').removeAttribute('data-kesz');
+        send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
     }
 }
 
-// The run ended: the page is ready for the next file.
-function finished(words) {
-    busy = false;
-    $('haladas').hidden = true;
-    $('kimenet').setAttribute('data-kesz', '');
-    status(words);
+// One of the last run's answers has come: when nothing is left, the page is ready for the next.
+function arrived(what) {
+    waiting.delete(what);
+    if (waiting.size === 1 && waiting.has('focus')) {
+        // A new file's results are all shown: the reader moves to them.
+        waiting.delete('focus');
+        $('eredmenyek-cim').focus();
+    }
+    if (waiting.has('lines') && !waiting.has('sheet') && !waiting.has('check')) {
+        // The file's lines are read in its code page, which the sheet found, for the findings.
+        send({ kind: 'lines', id: run, numbers: seen.check.findings.map((f) => f.line), encoding: seen.sheet.encoding });
+    }
+    if (waiting.size === 0) {
+        $('haladas').hidden = true;
+        $('kimenet').setAttribute('data-kesz', '');
+        status(t('done', label));
+    }
 }
 
 function receive(message) {
     if (message.kind === 'ready') {
-        status(t('ready'));
-        $('futtat').disabled = false;
-    } else if (message.kind === 'scored') {
-        scored = message.scorer;
-        showOutput(scored);
-    } else if (message.kind === 'sheet') {
-        ranked = sheet(text(message.sheet.stdout));
-        namesError = message.sheet.namesError ? text(message.sheet.namesError) : '';
-        showSheet();
-        if (!busy) {
-            finished(t('done', label));
+        ready++;
+        if (ready === WORKERS.length) {
+            status(t('ready'));
+            $('futtat').disabled = false;
         }
-    } else if (message.kind === 'csv') {
-        // The sheet as pontozas-eredmeny --csv writes it, then, when the check found something,
-        // its findings, in the same spreadsheet form.
-        const sep = language === 'hu' ? ';' : ',';
-        const more = told.length ? csvRows([[], [t('lineheader'), t('finding')], ...told], sep) : '';
-        download('eredmeny.csv', [message.sheet.stdout, more], 'text/csv');
-    } else if (message.kind === 'checked') {
-        showFindings(message.checker);
-        finished(t('done', label));
-        $('eredmenyek-cim').focus();
-    } else if (message.kind === 'failed') {
+        return;
+    }
+    if (message.id !== run) {
+        return; // an answer to a run that another has replaced
+    }
+    if (message.kind === 'failed') {
         // A program ran out of memory or trapped: the page stays ready for another file.
-        finished(t('toolarge'));
+        waiting = new Set();
+        $('haladas').hidden = true;
+        $('kimenet').setAttribute('data-kesz', '');
+        status(t('toolarge'));
+    } else if (message.kind === 'sheet') {
+        sheetCame(message);
+    } else if (message.kind === 'score') {
+        scoreCame(message);
+    } else if (message.kind === 'check') {
+        seen.check = message;
+        showFindings(message);
+        arrived('check');
+    } else if (message.kind === 'lines') {
+        showLines(message.lines);
+        arrived('lines');
+    } else if (message.kind === 'rows') {
+        addRows(message.rows, message.count);
+        if (printing) {
+            printing = false;
+            window.print();
+        }
+    } else if (message.kind === 'who') {
+        showWinners(message.rows);
+    } else if (message.kind === 'findings') {
+        send({ kind: 'csv', id: run, bytes, names: names(), options: options(), language, findings: message.csv });
+    } else if (message.kind === 'csv') {
+        // The sheet as pontozas-eredmeny --csv writes it, with the findings after it.
+        download('eredmeny.csv', [message.csv, message.findings], 'text/csv');
     }
 }
 
-const text = (data) => new TextDecoder('utf-8').decode(data);
-
-function showOutput(scorer) {
-    output = text(scorer.stdout);
-    const { rows, winners } = parse(output);
-    // Laying out a long output takes the browser seconds: it stays folded until asked for.
-    $('kimenet-doboz').open = rows.length <= MOST_ROWS;
-    $('kimenet').textContent = output;
-    printed = rows.map((r) => r.score);
-    winning = winners;
-    showWinners();
-    $('tobb').textContent = rows.length > MOST_ROWS ? t('more', MOST_ROWS, rows.length) : '';
-    $('beillesztve').hidden = label !== '';
-    $('eredmenyek').hidden = false; // the file's lines follow with the findings
+function sheetCame(message) {
+    const first = seen.sheet === undefined;
+    seen.sheet = message;
+    if (first && message.marks) {
+        // An export: the scorer reads its marks alone, and its run on the file is left alone.
+        seen.score = undefined;
+        send({ kind: 'score', id: run, bytes: message.marks, of: 'marks' });
+    } else if (first && seen.score) {
+        showOutput(seen.score);
+    }
+    showSheet(message);
+    askWinners();
+    arrived('sheet');
 }
 
-// The scorer's winners, with their lines and, once the sheet names them, their names.
-function showWinners() {
-    const named = new Map(ranked.map((row) => [row.number, row.name ?? '']));
-    $('nyertesek').textContent = winning.length
+function scoreCame(message) {
+    const exported = seen.sheet?.marks;
+    if ((message.of === 'marks') !== Boolean(exported) && seen.sheet) {
+        return; // the run on an export's own bytes
+    }
+    seen.score = message;
+    if (seen.sheet) {
+        showOutput(message);
+        askWinners();
+    }
+}
+
+// The scorer's output, folded when long, as laying it out takes the browser seconds.
+function showOutput(scorer) {
+    $('kimenet-doboz').open = scorer.lines <= ROWS && scorer.output.length <= FOLDED;
+    $('kimenet').textContent = scorer.output;
+    $('beillesztve').hidden = label !== '';
+    $('eredmenyek').hidden = false;
+    arrived('score');
+}
+
+// The winners' lines and names come from the sheet, once both are there.
+function askWinners() {
+    if (seen.sheet && seen.score) {
+        if (seen.score.winners.length === 0) {
+            showWinners([]);
+        } else {
+            send({ kind: 'who', id: run, numbers: seen.score.winners });
+        }
+    }
+}
+
+// The scorer's winners, with their lines and names as the sheet gives them.
+function showWinners(rows) {
+    const numbers = seen.score?.winners ?? [];
+    $('nyertesek').textContent = numbers.length
         ? t(
               'winners',
-              winning,
-              winning.map((n) => n + 1 + offset),
-              winning.map((n) => named.get(n) ?? ''),
+              numbers,
+              rows.map((row, k) => (row ? row.line : numbers[k] + 1)),
+              rows.map((row) => row?.name ?? ''),
           )
         : t('nowinner');
 }
 
-// The sheet's head line: the contest, its date and the file scored, as the organiser gave them.
+// The sheet's head line: the contest and its date as the organiser gave them, and on the screen
+// the file scored.
 function showHeading() {
-    $('fejlec').textContent = t('heading2', $('cim').value.trim(), $('datum').value, label);
-}
-
-// What the page says of the names: the names column it uses, or why the names given do not fit.
-function showNames() {
-    const found = column !== null;
-    $('nevoszlop').hidden = !found;
-    $('csakpontok').hidden = !found || $('nevoszlop-ki').checked;
-    if (found) {
-        const first = column.names.slice(0, 3).join(', ');
-        $('nevoszlop-szoveg').textContent = $('nevoszlop-ki').checked
-            ? t('columnoff')
-            : t('columnon', first, column.header);
-    }
-    const counts = /(\d+) names? for (\d+) competitor/.exec(namesError);
-    $('nevhiba').hidden = namesError === '';
-    $('nevhiba').textContent = counts ? t('nameserror', Number(counts[1]), Number(counts[2])) : namesError;
+    const [title, date] = [$('cim').value.trim(), $('datum').value];
+    $('fejlec-cim').textContent = [title, date].filter(Boolean).join(' · ');
+    $('fejlec-fajl').textContent = label && (title || date) ? ` · ${label}` : label;
 }
 
 // The rule of the sheet's places, and, where it is not the scorer's, a warning that says so.
@@ -234,91 +270,103 @@ function showRule() {
     const rule = t('rule', drop(), $('osszeg').checked, $('dontes').value);
     $('szabaly').textContent = scorersRule() ? rule : `${rule} ${t('notscorer')}`;
     $('szabaly').classList.toggle('mas', !scorersRule());
-    $('helyek').hidden = !scorersRule(); // first place holds the scorer's winners under its rule alone
+    // First place holds the scorer's winners under its rule alone, and in one ranking.
+    $('helyek').hidden = !scorersRule() || Boolean(seen?.sheet?.categorised);
 }
 
-// A score as the scorer prints it, or with the digits that tell it apart where another
-// competitor's score prints alike but is placed otherwise: placed holds the places of each
-// printed score. Under another rule the sheet's own score.
-function shown(row, placed) {
-    const print = printed[row.number];
-    return !scorersRule() || print === undefined || placed.get(print).size > 1 ? row.score : print;
-}
-
-// The results sheet as a table, by place or in the order of the file, and its chart.
-function showSheet() {
+// What the sheet says of the file and of the names, its first rows, and its chart.
+function showSheet(sheet) {
     showHeading();
-    showWinners();
-    showNames();
     showRule();
-    const rows = $('fajlsorrend').checked ? [...ranked].sort((a, b) => a.line - b.line) : ranked;
-    const placed = new Map();
-    for (const row of ranked) {
-        const print = printed[row.number];
-        placed.set(print, (placed.get(print) ?? new Set()).add(row.place));
+    $('olvasva').hidden = sheet.note === null;
+    $('olvasva').textContent = sheet.note === null ? '' : t('readas', sheet.note);
+    // The sheet's message, in either language, of a names list of another length than the file.
+    const counts = /(\d+) names? for (\d+) competitor|(\d+) név, de (\d+) versenyző/.exec(sheet.namesError);
+    const [names, competitors] = counts ? counts.slice(1).filter(Boolean).map(Number) : [];
+    $('nevhiba').hidden = sheet.namesError === '';
+    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError;
+    const table = $('eredmeny');
+    table.classList.toggle('nevtelen', !sheet.named);
+    table.classList.toggle('rajtszamtalan', !sheet.started);
+    table.classList.toggle('kategoriatlan', !sheet.categorised);
+    for (const body of [...table.tBodies]) {
+        body.remove();
     }
-    $('eredmeny').classList.toggle('nevtelen', !ranked.some((row) => row.name !== undefined));
-    const words = {
-        line: (row) => row.line + offset,
-        score: (row) => (row.place === null ? t('noscore') : shown(row, placed)),
-        label: (row) => row.name || t('line', row.line + offset),
-        aside: t('aside'),
-    };
-    drawRows($('eredmeny').tBodies[0], rows.slice(0, MOST_ROWS), words);
-    drawChart($('grafikon'), ranked.filter((row) => row.place !== null).slice(0, MOST_BARS), words);
+    shownRows = 0;
+    fileOrder = $('fajlsorrend').checked;
+    if (fileOrder) {
+        send({ kind: 'rows', id: run, from: 0, count: ROWS, order: 'file' });
+    } else {
+        addRows(sheet.rows, sheet.count);
+    }
+    drawChart($('grafikon'), sheet.chart, words());
+    $('eredmenyek').hidden = false;
 }
 
-// The file's lines as chosen, so that each finding can link to its line.
-function showLines(extra = []) {
+// How the table and the chart write a row's line, score and label.
+function words() {
+    return {
+        score: (row) => (row.place === null ? t('noscore') : row.score),
+        label: (row) => row.name || t('line', row.line),
+        aside: t('aside'),
+        more: (n) => t('moremarks', n),
+        category: (name) => t('categoryheading', name),
+    };
+}
+
+// Adds rows to the table, after those it shows, of count in all.
+function addRows(rows, count) {
+    drawRows($('eredmeny'), rows, words(), !fileOrder);
+    shownRows += rows.length;
+    $('tobb').textContent = shownRows < count ? t('more', shownRows, count) : '';
+    $('tobbet').hidden = shownRows >= count;
+}
+
+// The file's lines, the first ones and those of the findings, so that each finding links to its
+// line.
+function showLines(lines) {
     const list = $('sorok');
     list.replaceChildren();
-    const lines = text(original).split('\n');
-    const shown = new Set(extra);
-    lines.forEach((line, k) => {
-        if (k < MOST_ROWS || shown.has(k + 1)) {
-            const item = document.createElement('li');
-            item.id = `sor-${k + 1}`;
-            item.value = k + 1;
-            item.textContent = line.replace(/\r$/, '');
-            list.append(item);
-        }
-    });
+    for (const [n, line] of lines) {
+        const item = document.createElement('li');
+        item.id = `sor-${n}`;
+        item.value = n;
+        item.textContent = line;
+        list.append(item);
+    }
 }
 
-function showFindings(checker) {
+function showFindings(check) {
     const list = $('hibak');
     list.replaceChildren();
-    told = [];
-    const { findings, summary, written } = records(text(checker.stdout));
-    $('osszegzes').textContent = summary ? summary.message.replace(/^t2\.txt: /, '') : '';
-    // Lines of the marks alone are lines of the file as chosen once the left-out heading counts.
-    const line = (finding) => finding.line + offset;
-    const where = (finding) => finding.where.replace(/\d+/, (n) => String(Number(n) + offset));
-    for (const finding of findings) {
+    for (const finding of check.findings) {
         const item = document.createElement('li');
-        item.dataset.sor = String(line(finding));
+        item.dataset.sor = String(finding.line);
         const link = document.createElement('a');
-        link.href = `#sor-${line(finding)}`;
-        link.textContent = finding.where ? where(finding) : t('line', line(finding));
-        const words = finding.severity === 'note' ? ` ${t('note')} ` : ' ';
-        item.append(link, `:${words}${withoutOptions(finding.message)}${finding.fix ? t('fixes') : ''}`);
+        link.href = `#sor-${finding.line}`;
+        link.textContent = finding.where;
+        item.append(link, finding.words);
         list.append(item);
-        told.push([String(line(finding)), item.textContent]);
     }
-    showLines(findings.map(line));
-    mended = written ? checker.files['fixed.txt'] : null;
-    $('javitott').hidden = mended === null;
-    $('javitottat').hidden = mended === null;
+    const more = check.count - check.findings.length;
+    $('hibak-tobb').textContent = more > 0 ? t('morefindings', check.findings.length, check.count) : '';
+    $('osszegzes').textContent = check.summary;
+    // For an export the checker writes its marks alone and its names; for a mark file, a mended
+    // copy when it mends something.
+    const exported = check.names !== null;
+    $('javitott').hidden = check.mended === null || exported;
+    $('javitottat').hidden = check.mended === null || exported;
+    $('csakpontok').hidden = !exported;
+    $('nevfajl').hidden = !exported;
     // Findings come first, above any result, under a banner; with none, the check's summary
-    // follows the results.
-    const problems = findings.filter((f) => f.severity === 'finding').length;
-    $('figyelmeztetes').hidden = problems === 0;
-    $('figyelmeztetes').textContent = problems ? t('banner', problems) : '';
-    const check = $('ellenorzes');
-    if (problems) {
-        $('figyelmeztetes').after(check);
+    // follows the results, and the printout leaves it out.
+    $('figyelmeztetes').hidden = check.problems === 0;
+    $('figyelmeztetes').textContent = check.problems ? t('banner', check.problems) : '';
+    document.body.classList.toggle('hibas', check.problems > 0);
+    if (check.problems) {
+        $('figyelmeztetes').after($('ellenorzes'));
     } else {
-        $('ellenorzes-helye').append(check);
+        $('ellenorzes-helye').append($('ellenorzes'));
     }
 }
 
@@ -376,14 +424,15 @@ function wireInput() {
         }
     });
     $('nevek').addEventListener('change', sheetAgain);
-    $('nevoszlop-ki').addEventListener('change', () => !busy && run());
-    $('csakpontok').addEventListener('click', () => column && download('t2.txt', column.marks));
 }
 
 // The sheet's controls, the downloads, the printout and the language.
 function wireResults() {
-    $('masol').addEventListener('click', () => navigator.clipboard?.writeText(output));
-    $('fajlsorrend').addEventListener('change', showSheet);
+    $('masol').addEventListener('click', () => navigator.clipboard?.writeText($('kimenet').textContent));
+    $('fajlsorrend').addEventListener('change', () => seen?.sheet && showSheet(seen.sheet));
+    $('tobbet').addEventListener('click', () =>
+        send({ kind: 'rows', id: run, from: shownRows, count: ROWS, order: fileOrder ? 'file' : 'place' }),
+    );
     $('cim').addEventListener('input', showHeading);
     $('datum').addEventListener('input', showHeading);
     for (const id of ['dontes', 'elhagy', 'osszeg']) {
@@ -391,34 +440,46 @@ function wireResults() {
     }
     $('csv').addEventListener('click', () => {
         if (bytes) {
-            send({ kind: 'csv', bytes, language, options: options(), names: names() });
+            send({ kind: 'findings', id: run, language, sep: language === 'hu' ? ';' : ',' });
         }
     });
-    $('letolt').addEventListener('click', () => download('eredmeny.txt', output));
-    $('javitott').addEventListener('click', () => mended && download('t2.txt', mended));
+    $('letolt').addEventListener('click', () => download('eredmeny.txt', $('kimenet').textContent));
+    $('javitott').addEventListener('click', () => seen?.check?.mended && download('t2.txt', seen.check.mended));
+    $('csakpontok').addEventListener('click', () => seen?.check?.mended && download('t2.txt', seen.check.mended));
+    $('nevfajl').addEventListener('click', () => seen?.check?.names && download('nevek.txt', seen.check.names));
     $('javitottat').addEventListener('click', () => {
+        const mended = seen?.check?.mended;
         if (mended) {
-            // The names of the file as chosen name the mended marks too.
+            // The names given for the file as chosen name the mended marks too.
             chosen = { name: t('mendedname'), bytes: mended };
             score(chosen.bytes, chosen.name, names());
         }
     });
+    // The choice of what to print holds for the browser's own print too.
+    const printWhat = () => document.body.classList.toggle('dobogo', $('nyomtat').value === 'dobogo');
+    $('nyomtat').addEventListener('change', printWhat);
+    printWhat();
+    // The page's print button shows every row first, of all but the largest files.
     $('nyomtatas').addEventListener('click', () => {
-        document.body.classList.toggle('dobogo', $('nyomtat').value === 'dobogo');
-        window.print();
+        const count = seen?.sheet?.count ?? 0;
+        if (shownRows < count && count <= PRINTED) {
+            printing = true;
+            send({ kind: 'rows', id: run, from: shownRows, count: count - shownRows, order: fileOrder ? 'file' : 'place' });
+        } else {
+            window.print();
+        }
     });
     $('nyelv').addEventListener('click', () => {
         language = language === 'hu' ? 'en' : 'hu';
         translate();
-        if (scored && !busy) {
-            showOutput(scored); // the winners line and the table's words in the new language
-            showSheet();
-        }
-        if (bytes && !busy) {
-            // The findings again in the new language; the scorer's output has no words to change.
-            busy = true;
+        showHeading();
+        if (bytes && waiting.size === 0) {
+            // The sheet's and the checker's words again in the new language; the scorer's
+            // output has none to change.
+            waiting = new Set(['sheet', 'check']);
             $('kimenet').removeAttribute('data-kesz');
-            send({ kind: 'check', bytes, language });
+            send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+            send({ kind: 'check', id: run, bytes, language });
         }
     });
 }

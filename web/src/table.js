@@ -2,69 +2,102 @@
 
 const PODIUM = 3; // places that a printout of the podium holds
 const LABEL = 16; // characters of a bar's label, the rest cut to "…"
+const COLUMNS = 8; // the table's columns, which a category's heading spans
 
-// Fills body with a row for each of rows, in their order: place, name, score, line, the
-// scorer's number, marks. shown gives a row's line and score as the page writes them, and the
-// words that tell a screen reader that a mark is set aside. The hooks: data-versenyzo (the
-// scorer's number), data-helyezes and, when known, data-nev.
-export function drawRows(body, rows, shown) {
-    body.replaceChildren();
+// Adds a row to table for each of rows, in their order: place, start number, name, category,
+// score, line, the scorer's number, marks. By place (grouped), each category has a body of its
+// own under its heading; in the order of the file, one body holds them all. words gives a row's
+// score, the words that tell a screen reader that a mark is set aside, those for the marks a row
+// does not show, and a category's heading. The hooks: data-versenyzo (the scorer's number),
+// data-helyezes, and, where known, data-nev and data-kategoria.
+export function drawRows(table, rows, words, grouped) {
+    let body = table.tBodies[table.tBodies.length - 1];
     for (const row of rows) {
-        const tr = body.insertRow();
-        tr.dataset.versenyzo = String(row.number);
-        tr.dataset.helyezes = row.place ? String(row.place) : '';
-        if (row.name !== undefined) {
-            tr.dataset.nev = row.name;
+        if (!body || (grouped && row.category !== null && body.dataset.kategoria !== row.category)) {
+            body = table.createTBody();
+            if (grouped && row.category !== null) {
+                body.dataset.kategoria = row.category;
+                const heading = document.createElement('th');
+                heading.colSpan = COLUMNS;
+                heading.scope = 'rowgroup';
+                heading.textContent = words.category(row.category);
+                body.insertRow().append(heading);
+                body.rows[0].className = 'kategoriasor';
+            }
         }
-        tr.classList.toggle('nyertes', row.place === 1);
-        tr.classList.toggle('dobogon-kivul', !(row.place && row.place <= PODIUM));
-        tr.insertCell().textContent = row.place ? String(row.place) : '';
-        const name = tr.insertCell();
-        name.className = 'nevoszlop';
-        name.textContent = row.name ?? '';
-        tr.insertCell().textContent = shown.score(row);
-        tr.insertCell().textContent = String(shown.line(row));
-        tr.insertCell().textContent = String(row.number);
-        tr.insertCell().append(marks(row, shown.aside));
+        drawRow(body.insertRow(), row, words);
     }
 }
 
+function drawRow(tr, row, words) {
+    tr.dataset.versenyzo = String(row.number);
+    tr.dataset.helyezes = row.place === null ? '' : String(row.place);
+    if (row.name !== null) {
+        tr.dataset.nev = row.name;
+    }
+    if (row.category !== null) {
+        tr.dataset.kategoria = row.category;
+    }
+    tr.classList.toggle('nyertes', row.place === 1);
+    tr.classList.toggle('dobogon-kivul', !(row.place !== null && row.place <= PODIUM));
+    const cells = [
+        [row.place === null ? '' : String(row.place)],
+        [row.start ?? '', 'rajtoszlop'],
+        [row.name ?? '', 'nevoszlop'],
+        [row.category ?? '', 'kategoriaoszlop'],
+        [words.score(row)],
+        [String(row.line), 'technikai'],
+        [String(row.number), 'technikai'],
+    ];
+    for (const [text, kind] of cells) {
+        const cell = tr.insertCell();
+        cell.textContent = text;
+        if (kind) {
+            cell.className = kind;
+        }
+    }
+    tr.insertCell().append(marks(row, words));
+}
+
 // A row's marks, the set-aside ones struck through and told as such to screen readers, which
-// say nothing of a line through a mark. A fragment, as a row may hold more marks than a call
-// takes arguments.
-function marks(row, aside) {
+// say nothing of a line through a mark; then how many more it has than it shows. A fragment, as
+// a row may hold more marks than a call takes arguments.
+function marks(row, words) {
     const all = document.createDocumentFragment();
-    for (const mark of row.marks) {
+    for (const mark of row.marks.shown) {
         const element = document.createElement(mark.aside ? 's' : 'span');
         element.textContent = mark.mark;
         if (mark.aside) {
             const told = document.createElement('span');
             told.className = 'rejtett';
-            told.textContent = aside;
+            told.textContent = words.aside;
             element.append(told);
         }
         all.append(element, ' ');
     }
+    if (row.marks.more > 0) {
+        all.append(words.more(row.marks.more));
+    }
+    if (row.why) {
+        all.append(`(${row.why})`);
+    }
     return all;
 }
 
-// Bars of rows, the best placed, each labelled with shown.label(row), a name or a line, and its
-// score as the table writes it; the axis starts below the lowest score shown, so that close
-// scores still differ.
-export function drawChart(svg, rows, shown) {
+// Bars of rows, the best placed, each labelled with words.label(row), a name or a line, and its
+// score as the table writes it; every bar starts from zero, so that close scores look close.
+export function drawChart(svg, rows, words) {
     svg.replaceChildren();
     const values = rows.map((row) => Number(row.score));
     const most = Math.max(...values, 0);
-    const least = Math.min(...values, most);
-    const base = least - (most - least || Math.abs(most) || 1) * 0.1;
     const height = 22;
     svg.setAttribute('viewBox', `0 0 400 ${Math.max(rows.length, 1) * height}`);
     const ns = 'http://www.w3.org/2000/svg';
-    const text = (x, y, words) => {
+    const text = (x, y, said) => {
         const element = document.createElementNS(ns, 'text');
         element.setAttribute('x', String(x));
         element.setAttribute('y', String(y));
-        element.textContent = words;
+        element.textContent = said;
         return element;
     };
     rows.forEach((row, k) => {
@@ -72,10 +105,10 @@ export function drawChart(svg, rows, shown) {
         bar.setAttribute('x', '120');
         bar.setAttribute('y', String(k * height + 3));
         bar.setAttribute('height', String(height - 6));
-        bar.setAttribute('width', String(Math.max(1, ((values[k] - base) / (most - base)) * 210)));
+        bar.setAttribute('width', String(most > 0 ? Math.max(1, (Math.max(values[k], 0) / most) * 210) : 1));
         bar.setAttribute('class', row.place === 1 ? 'oszlop nyertes' : 'oszlop');
-        const words = shown.label(row);
-        const cut = [...words].length > LABEL ? `${[...words].slice(0, LABEL - 1).join('')}…` : words;
-        svg.append(text(0, k * height + 16, cut), bar, text(335, k * height + 16, shown.score(row)));
+        const said = words.label(row);
+        const cut = [...said].length > LABEL ? `${[...said].slice(0, LABEL - 1).join('')}…` : said;
+        svg.append(text(0, k * height + 16, cut), bar, text(335, k * height + 16, words.score(row)));
     });
 }

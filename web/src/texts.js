@@ -9,28 +9,30 @@ export const TEXTS = {
         title: 'Pontozás – versenyeredmények',
         heading: 'Pontozás',
         intro:
-            'Válassza ki vagy húzza ide a bírói pontok t2.txt fájlját, vagy másolja be a pontokat. ' +
-            'A fájl a számítógépén marad: a lap semmit sem küld el sehová.',
-        choose: 'A t2.txt fájl kiválasztása',
+            'Válassza ki vagy húzza ide a bírói pontok t2.txt fájlját vagy a táblázatkezelőből mentett ' +
+            'CSV-fájlt (nevekkel, kategóriákkal), vagy másolja be a pontokat. A fájl a számítógépén ' +
+            'marad: a lap semmit sem küld el sehová.',
+        choose: 'A t2.txt vagy a CSV-fájl kiválasztása',
         paste: 'Vagy másolja be ide a pontokat, soronként egy versenyzőét:',
         run: 'Kiértékelés',
         switch: 'English',
         loading: 'A program betöltése…',
         ready: 'Kész a kiértékelésre.',
+        noworkers: 'A böngésző nem indítja el a lap programjait (Web Worker). Próbálja egy másik böngészőben, vagy használja a telepített programokat.',
         running: 'Számolás…',
         runningfile: (name) => `Számolás: ${name}…`,
-        runningpaste: 'Számolás: a bemásolt pontok, soronként…',
+        runningpaste: 'A bemásolt pontok kiértékelése…',
         toolarge:
-            'A fájl túl nagy a lapnak, a program kifogyott a memóriából. Használja a telepített ' +
+            'A fájl túl nagy ehhez a laphoz: a program kifogyott a memóriából. Használja a telepített ' +
             'programokat (pontozas, pontozas-ellenor).',
         done: (name) => `Kész (${name || 'a bemásolt pontok'}): lent az eredmény.`,
         results: 'Eredmény',
         // winners: the scorer's numbers of the winners, and for each its line and name (or '').
         winners: (numbers, lines, names) =>
-            `A nyertes versenyző(k) sorszáma: ${numbers.join(', ')} ` +
+            `A nyertesek sorszáma: ${numbers.join(', ')} ` +
             (names.some(Boolean)
                 ? `(${names.map((name, k) => `${name || '–'}, ${lines[k]}. sor`).join('; ')})`
-                : `(a fájl ${both(lines.map((n) => `${n}.`), 'és')} ${lines.length > 1 ? 'sorai' : 'sora'})`),
+                : `(a fájl ${both(lines.map((n) => `${n}.`), 'és')} sora)`),
         nowinner: 'Egyetlen versenyzőnek sincs pontszáma, így nincs nyertes.',
         table: 'A versenyzők helyezése és pontszáma',
         place: 'Helyezés',
@@ -39,7 +41,15 @@ export const TEXTS = {
         score: 'Pontszám',
         marks: 'Bírói pontok (áthúzva az elhagyott legalacsonyabb és legmagasabb)',
         noscore: 'nincs pontszám',
-        more: (shown, all) => `A táblázat az első ${shown} versenyzőt mutatja a ${all} közül; a lenti, összecsukott kimenet mindet tartalmazza.`,
+        more: (shown, all) =>
+            `A táblázat az első ${shown} versenyzőt mutatja a ${all} közül; a lenti kimenet mindet tartalmazza.`,
+        showmore: 'További versenyzők',
+        moremarks: (n) => `… és még ${n} bírói pont `,
+        morefindings: (shown, all) => `A lap az első ${shown} észrevételt mutatja a ${all} közül; a többit a pontozas-ellenor program írja ki.`,
+        start: 'Rajtszám',
+        category: 'Kategória',
+        categoryheading: (name) => `Kategória: ${name}`,
+        readas: (note) => `${note.charAt(0).toUpperCase()}${note.slice(1)}.`,
         chart: 'A pontszámok grafikonja (a legjobb helyezettek)',
         findings: 'Az ellenőrzés észrevételei',
         finding: 'Észrevétel',
@@ -55,19 +65,14 @@ export const TEXTS = {
         namesopen: 'A versenyzők nevei (nem kötelező)',
         namesintro:
             'Soronként egy név, a pontok fájljának sorrendjében: az N. sor neve a fájl N. sorában ' +
-            'álló versenyzőé.',
+            'álló versenyzőé. A táblázatból mentett fájl neveit a lap magától olvassa.',
         nameschoose: 'A nevek fájljának kiválasztása',
         namespaste: 'Vagy írja vagy másolja be ide a neveket, soronként egyet:',
         nameserror: (names, competitors) =>
             `A névsorban ${names} név van, a fájlban ${competitors} versenyző: az N. sor neve a fájl ` +
             'N. sorában álló versenyzőé, ezért versenyzőnként egy név kell. A táblázat nevek nélkül készült.',
-        columnon: (first, header) =>
-            `A fájl első oszlopában nevek állnak (${first}…): a nevek az eredménylapra kerültek, a ` +
-            'programok csak a bírói pontokat kapták meg.' +
-            (header ? ' Az 1. sor az oszlopok fejléce: ezt a lap kihagyta, a sorok számozása a fájlé.' : ''),
-        columnoff: 'A lap a fájlt úgy értékelte, ahogy van, a nevekkel együtt.',
-        columnundo: 'A fájl értékelése úgy, ahogy van, a nevekkel együtt',
-        marksonly: 'A nevek nélküli fájl letöltése (t2.txt)',
+        marksonly: 'Csak a bírói pontok letöltése (t2.txt)',
+        namesfile: 'A nevek letöltése (nevek.txt)',
         pasted:
             'A pontok bemásolva érkeztek. A böngésző a bemásolt szöveg sorvégeit egységesíti, ezért a ' +
             'lap a bemásolt sorokat értékelte; egy fájlt pontosan úgy értékel, ahogy van, ha kiválasztja ' +
@@ -91,7 +96,6 @@ export const TEXTS = {
         printall: 'minden versenyző',
         printtop: 'az első három helyezett',
         print: 'Eredménylap nyomtatása',
-        heading2: (title, date, file) => [title, date, file].filter(Boolean).join(' · '),
         tbnone: 'közös helyezés',
         tball: 'döntsön az összes bírói pont átlaga',
         tbbest: 'döntsenek a legmagasabb bírói pontok',
@@ -119,14 +123,16 @@ export const TEXTS = {
         title: 'Pontozás – contest results',
         heading: 'Pontozás',
         intro:
-            'Choose or drop the t2.txt file of the marks, or paste the marks. The file stays on your ' +
-            'computer: the page sends nothing anywhere.',
-        choose: 'Choose the t2.txt file',
+            'Choose or drop the t2.txt file of the marks, or a CSV file saved from a spreadsheet (with ' +
+            'names and categories), or paste the marks. The file stays on your computer: the page sends ' +
+            'nothing anywhere.',
+        choose: 'Choose the t2.txt or CSV file',
         paste: 'Or paste the marks here, one competitor per line:',
         run: 'Score',
         switch: 'Magyarul',
         loading: 'Loading the program…',
         ready: 'Ready to score.',
+        noworkers: 'The browser does not start the page’s programs (Web Workers). Try another browser, or use the installed programs.',
         running: 'Scoring…',
         runningfile: (name) => `Scoring ${name}…`,
         runningpaste: 'Scoring the pasted marks, line by line…',
@@ -148,7 +154,14 @@ export const TEXTS = {
         score: 'Score',
         marks: 'Marks (the lowest and highest left out are struck through)',
         noscore: 'no score',
-        more: (shown, all) => `The table shows the first ${shown} of ${all} competitors; the output below, folded, holds them all.`,
+        more: (shown, all) => `The table shows the first ${shown} of ${all} competitors; the output below holds them all.`,
+        showmore: 'More competitors',
+        moremarks: (n) => `… and ${n} more ${n === 1 ? 'mark' : 'marks'} `,
+        morefindings: (shown, all) => `The page lists the first ${shown} of ${all} findings; pontozas-ellenor lists them all.`,
+        start: 'Start no.',
+        category: 'Category',
+        categoryheading: (name) => `Category: ${name}`,
+        readas: (note) => `${note.charAt(0).toUpperCase()}${note.slice(1)}.`,
         chart: 'Chart of the scores (the best placed)',
         findings: 'What the check found',
         finding: 'Finding',
@@ -164,20 +177,15 @@ export const TEXTS = {
         namesopen: 'The competitors’ names (if you like)',
         namesintro:
             'One name a line, in the order of the mark file: the name on line N is that of the ' +
-            'competitor on line N of the file.',
+            'competitor on line N of the file. The page reads the names of a spreadsheet’s file itself.',
         nameschoose: 'Choose a file of names',
         namespaste: 'Or type or paste the names here, one a line:',
         nameserror: (names, competitors) =>
             `The list has ${names} ${names === 1 ? 'name' : 'names'} and the file ${competitors} ` +
             `${competitors === 1 ? 'competitor' : 'competitors'}: the name on line N is that of the ` +
             'competitor on line N, so it needs one name for each. The table is made without names.',
-        columnon: (first, header) =>
-            `The file’s first column holds names (${first}…): they are in the results, and the ` +
-            'programs were given the marks alone.' +
-            (header ? ' Line 1 heads the columns: the page left it out, and counts lines as the file does.' : ''),
-        columnoff: 'The page scored the file as it is, names and all.',
-        columnundo: 'Score the file as it is, names and all',
-        marksonly: 'Download the file without the names (t2.txt)',
+        marksonly: 'Download the marks alone (t2.txt)',
+        namesfile: 'Download the names (nevek.txt)',
         pasted:
             'The marks were pasted. Browsers make the line ends of pasted text alike, so the page ' +
             'scored the pasted lines; to score a file exactly as it is, choose it or drop it here.',
@@ -198,7 +206,6 @@ export const TEXTS = {
         printall: 'every competitor',
         printtop: 'the first three places',
         print: 'Print the results sheet',
-        heading2: (title, date, file) => [title, date, file].filter(Boolean).join(' · '),
         tbnone: 'a shared place',
         tball: 'the mean of all marks decides',
         tbbest: 'the highest marks decide',

@@ -1,4 +1,4 @@
-// The page's Web Worker: the runs happen here, so that the page answers during a long one.
-import { handle } from './runner.js';
+// The page's Web Worker: its jobs run here, so that the page answers during a long one.
+import { handle } from './jobs.js';
 
 self.onmessage = ({ data }) => handle(data, (message) => self.postMessage(message));

@@ -4,21 +4,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { csv, csvRows, namesColumn, parse, records, sheet, withoutOptions } from '../src/logic.js';
+import { csvRows, marks, records, sheet, winners, withoutOptions } from '../src/logic.js';
 
-test('parse reads the score table and the winners, marks as the scorer prints them', () => {
-    const { rows, winners } = parse('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n');
-    assert.deepEqual(winners, [0, 2]);
-    assert.deepEqual(
-        rows.map((r) => [r.number, r.score, r.marks]),
-        [
-            [0, '8.25', ['7.5', '8', '9', '8.5']],
-            [1, 'nan', ['9']],
-            [2, '8.25', ['8', '8', '9', '9']],
-        ],
-    );
-    assert.deepEqual(parse('A nyertesek:\n'), { rows: [], winners: [] });
-    assert.deepEqual(parse('nan:\t\nA nyertesek:\n').rows[0].marks, []);
+test('winners reads the scorer’s winners from the end of its output', () => {
+    assert.deepEqual(winners('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n'), [0, 2]);
+    assert.deepEqual(winners('A nyertesek:\n'), []);
+    assert.deepEqual(winners(''), []);
 });
 
 test('records: the file’s findings, notes and summary, and whether a copy was written', () => {
@@ -44,78 +35,36 @@ test('records: the file’s findings, notes and summary, and whether a copy was 
     assert.equal(records('').written, false);
 });
 
-test('csv reads quoted cells, doubled quotation marks, line ends and the byte-order mark', () => {
-    assert.deepEqual(csv('\uFEFFa,b\r\n"x, ""y""",2\n'), [
-        ['a', 'b'],
-        ['x, "y"', '2'],
-    ]);
-    assert.deepEqual(csv('1;2,5\n', ';'), [['1', '2,5']]);
+test('sheet reads the results sheet’s records: an export’s note, then the competitors', () => {
+    const row = { place: 1, line: 2, number: 0, start: '7', name: 'Kiss, Anna', category: 'U12', score: '9', marks: '[8] 9 [10]', why: '' };
+    const note = { note: 'a spreadsheet’s export: tabs between cells', encoding: 'windows-1250' };
+    const read = sheet(`${JSON.stringify(note)}\n${JSON.stringify(row)}\n`);
+    assert.deepEqual(read, { note: note.note, encoding: 'windows-1250', rows: [row] });
+    assert.deepEqual(sheet(`${JSON.stringify(row)}\n`), { note: null, encoding: null, rows: [row] });
 });
 
-test('sheet reads the results sheet: places, lines, numbers, names, marks set aside', () => {
-    const text =
-        '\uFEFFPlace,Line,No.,Name,Score,Marks,Note\n1,1,0,"Kiss, Anna",9,[8] 9 [10],\n' +
-        ',2,1,Béla,,8 9,"no score: 2 marks, fewer than 3"\n';
-    const [first, second] = sheet(text);
-    assert.deepEqual(first, {
-        place: 1,
-        line: 1,
-        number: 0,
-        name: 'Kiss, Anna',
-        score: '9',
-        marks: [
-            { mark: '8', aside: true },
+test('marks reads a row’s marks as far as they are shown, and counts the rest', () => {
+    assert.deepEqual(marks('9 [8.5] – 8', 2), {
+        shown: [
             { mark: '9', aside: false },
-            { mark: '10', aside: true },
+            { mark: '8.5', aside: true },
         ],
-        note: '',
+        more: 2,
     });
-    assert.equal(second.place, null);
-    assert.equal(sheet('Place,Line,No.,Score,Marks,Note\n3,3,2,8,[7] 8 [9],\n')[0].name, undefined);
+    assert.deepEqual(marks('[7] 8 [9]', 5).shown.map((m) => m.aside), [true, false, true]);
+    assert.deepEqual(marks('', 5), { shown: [], more: 0 });
+    assert.equal(marks('1 '.repeat(100000).trim(), 60).more, 100000 - 60);
 });
 
-test('namesColumn takes the first cells of a TAB or semicolon export and keeps every other byte', () => {
-    const bytes = (text) => new TextEncoder().encode(text);
-    const read = (text) => {
-        const found = namesColumn(bytes(text));
-        return found && [found.names, new TextDecoder().decode(found.marks), found.header];
-    };
-    const cases = [
-        ['Anna\t8\t9\t7\nBéla\t9,5\t9\t8', [['Anna', 'Béla'], '8\t9\t7\n9,5\t9\t8', false]],
-        ['Név;B1;B2;B3\r\nAnna;8;9;7\r\n Béla ;9;-;8\r\n', [['Anna', 'Béla'], 'Anna;8;9;7\r\n'.slice(5) + '9;-;8\r\n', true]],
-        // Lines after the first empty one are not the scorer's competitors: they stay whole.
-        ['Anna\t8 9 7\nBéla\t9 9 8\n\nCili\t7 7 7\n', [['Anna', 'Béla'], '8 9 7\n9 9 8\n\nCili\t7 7 7\n', false]],
-        // A first competitor who did not start is no heading.
-        ['Anna\tDNS\nBéla\t9\t9\t8\nCili\t7\t7\t7\n', [['Anna', 'Béla', 'Cili'], 'DNS\n9\t9\t8\n7\t7\t7\n', false]],
-        // A name standing alone on a line is not cut out; marks stay marks.
-        ['Anna\t8\t9\t7\nBéla\n', null],
-        ['8\t9\t7\n9\t9\t8\n', null],
-        ['8,5;9;7\n9;9,5;8\n', null],
-        ['Anna 8 9 7\nBéla 9 9 8\n', null],
-        ['Anna\t8\t9\t7\n', null],
-    ];
-    for (const [text, expected] of cases) {
-        assert.deepEqual(read(text), expected, JSON.stringify(text));
-    }
-    const found = namesColumn(bytes('\uFEFFAnna\t8\t9\t7\nBéla\t9\t9\t8\n'));
-    assert.deepEqual(found.names, ['Anna', 'Béla']);
-    assert.equal(new TextDecoder().decode(found.namesFile), 'Anna\nBéla\n');
-});
-
-test('csvRows writes cells as the sheet’s CSV does, and csv reads them back', () => {
+test('csvRows writes cells as the sheet’s CSV does, guarding those a spreadsheet would run', () => {
     const rows = [[], ['3', 'line 3: "9,1", not 9.1'], ['4', '=SUM(A1)'], ['5', 'two\nlines; one cell']];
-    const written = csvRows(rows, ';');
-    assert.equal(written, '\n3;"line 3: ""9,1"", not 9.1"\n' + "4;'=SUM(A1)\n" + '5;"two\nlines; one cell"\n');
-    assert.deepEqual(csv(written, ';').slice(1), [['3', 'line 3: "9,1", not 9.1'], ['4', "'=SUM(A1)"], ['5', 'two\nlines; one cell']]);
-});
-
-test('csvRows guards each cell that a spreadsheet would run as a formula, and only those', () => {
-    const cellOf = (text) => csv(csvRows([[text]], ';'), ';')[0][0];
-    for (const start of ['=', '+', '-', '@', '\t', '\r']) {
-        assert.equal(cellOf(`${start}1+1`), `'${start}1+1`, `a cell that starts with ${JSON.stringify(start)}`);
+    assert.equal(csvRows(rows, ';'), '\n3;"line 3: ""9,1"", not 9.1"\n' + "4;'=SUM(A1)\n" + '5;"two\nlines; one cell"\n');
+    for (const start of ['=', '+', '-', '@']) {
+        assert.equal(csvRows([[`${start}1+1`]], ','), `'${start}1+1\n`, `a cell that starts with ${start}`);
     }
+    assert.equal(csvRows([['\t1'], ['\r1']], ','), '\'\t1\n"\'\r1"\n');
     for (const text of ['1+1', 'Anna', ' =1', "'=1", '8.5']) {
-        assert.equal(cellOf(text), text);
+        assert.equal(csvRows([[text]], ';'), `${text}\n`);
     }
 });
 

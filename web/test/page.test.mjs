@@ -1,10 +1,10 @@
 // Tests the page in a headless browser, Debian's Chromium or Firefox ESR, opened from disk as a
 // user opens it: every end-to-end case of the scorer whose t2.txt is a plain file gives its
 // expected standard output in #kimenet; the example's ranked sheet, places and struck marks; the
-// checker's findings on the mistakes file, first; both languages; the downloads; names, from a
-// names column or a list; another rule; the printout; 320 px; and that the page asks for nothing
-// outside itself. In Chromium it writes a screenshot of the example's sheet with names beside
-// the build.
+// checker's findings on the mistakes file, first; both languages; the downloads; every form in
+// which LibreOffice saves a contest, where LibreOffice is installed, and a names list; another
+// rule; the printout; 320 px; and that the page asks for nothing outside itself. In Chromium it
+// writes a screenshot of the example's sheet with names beside the build.
 //
 // Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [BROWSER]
 // NODE_MODULES is the folder where npm installed web/'s packages; BROWSER the path of chromium or
@@ -138,10 +138,11 @@ await check('the example: table, places, struck marks, winners, chart', async ()
         rows.map((r) => [r.number, r.place, r.winner]),
         [['0', '1', true], ['2', '1', true], ['1', '3', false]],
     );
-    // Place, name (none here), score, line, the scorer's number, each under its heading.
-    assert.deepEqual(rows[2].cells.slice(0, 5), ['3', '', '8.16667', '2', '1']);
+    // Place, start number, name, category (none here), score, line, the scorer's number, each
+    // under its heading.
+    assert.deepEqual(rows[2].cells.slice(0, 7), ['3', '', '', '', '8.16667', '2', '1']);
     const headings = await tab.$$eval('#eredmeny th', (ths) => ths.map((th) => th.textContent));
-    assert.deepEqual(headings.slice(0, 5), ['Place', 'Name', 'Score', 'Line', 'Competitor']);
+    assert.deepEqual(headings.slice(0, 7), ['Place', 'Start no.', 'Name', 'Category', 'Score', 'Line', 'Competitor']);
     assert.deepEqual(rows[0].struck, ['7.5', '9']);
     assert.deepEqual(rows[2].struck, ['7', '9']);
     assert.deepEqual(rows[2].told, [' (set aside)', ' (set aside)']);
@@ -200,10 +201,14 @@ await check('the checker: findings by line, linked, and the mended file', async 
     );
     assert.ok(before, 'the findings do not come before the winners');
     if (!firefox) {
-        // A printout keeps the banner and the findings.
+        // A printout keeps the banner and the findings, and leaves out the page's own lines.
         await tab.emulateMediaType('print');
-        for (const id of ['#figyelmeztetes', '#hibak', '#szabaly']) {
-            assert.ok(await tab.$eval(id, (element) => element.getClientRects().length > 0), `${id} is not printed`);
+        const printed = (id) => tab.$eval(id, (element) => element.getClientRects().length > 0);
+        for (const id of ['#figyelmeztetes', '#hibak']) {
+            assert.ok(await printed(id), `${id} is not printed`);
+        }
+        for (const id of ['#szabaly', '#nyertesek', '#helyek']) {
+            assert.ok(!(await printed(id)), `${id} is printed`);
         }
         await tab.emulateMediaType('screen');
     }
@@ -231,17 +236,24 @@ await check('both languages, and the switch between them', async () => {
     assert.match(await text(tab, '#hibak li'), /competitor/);
 });
 
-await check('a long file: the first 2,000 rows in the table, the whole output folded', async () => {
+await check('a long file: the first 100 rows in the table, more on request, the whole output folded', async () => {
     const { tab } = await open();
-    const rows = 2001;
+    const rows = 201;
     await tab.$eval('#szoveg', (area, n) => (area.value = '1 2 3\n'.repeat(n)), rows);
     await tab.click('#futtat');
     await tab.waitForSelector('#kimenet[data-kesz]');
     const numbers = Array.from({ length: rows }, (_, k) => k).join('\t');
     assert.equal(await text(tab, '#kimenet'), `${'2:\t1\t2\t3\n'.repeat(rows)}A nyertesek:\n${numbers}\n`);
     assert.equal(await tab.$eval('#kimenet-doboz', (details) => details.open), false);
-    assert.equal(await tab.$$eval('#eredmeny tbody tr', (trs) => trs.length), 2000);
-    assert.match(await text(tab, '#tobb'), /2000 of 2001/);
+    const count = () => tab.$$eval('#eredmeny tbody tr', (trs) => trs.length);
+    assert.equal(await count(), 100);
+    assert.match(await text(tab, '#tobb'), /100 of 201/);
+    for (const shown of [200, 201]) {
+        await tab.click('#tobbet');
+        await tab.waitForFunction((n) => document.querySelectorAll('#eredmeny tbody tr').length === n, {}, shown);
+    }
+    assert.equal(await tab.$eval('#tobbet', (button) => button.hidden), true);
+    assert.equal(await text(tab, '#tobb'), '');
 });
 
 await check('the button scores what was chosen last, and says which', async () => {
@@ -275,6 +287,7 @@ await check('the sheet is headed by the contest, its date and the file, and prin
         await tab.emulateMediaType('print');
         const shown = (id) => tab.$eval(id, (element) => element.getClientRects().length > 0);
         assert.ok(await shown('#fejlec'));
+        assert.ok(!(await shown('#fejlec-fajl')), 'the file name is printed');
         assert.ok(await shown('#eredmeny'));
         assert.ok(!(await shown('#bemenet')));
         assert.ok(!(await shown('#csv')));
@@ -288,7 +301,7 @@ await check('the language switch translates the results too', async () => {
     await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
     await tab.click('#nyelv');
     await tab.waitForSelector('#kimenet[data-kesz]');
-    assert.match(await text(tab, '#nyertesek'), /^A nyertes versenyző\(k\) sorszáma: 0, 2 \(a fájl 1\. és 3\. sorai\)$/);
+    assert.match(await text(tab, '#nyertesek'), /^A nyertesek sorszáma: 0, 2 \(a fájl 1\. és 3\. sora\)$/);
 });
 
 await check('a row of 130,000 marks: the table and the chart hold it', async () => {
@@ -342,64 +355,68 @@ await check('the table downloads as eredmeny.csv, in the language’s spreadshee
     assert.match(findings, /^\d+,"?line \d+ \(competitor \d+\)/);
 });
 
-// The example with a names column and a heading line, as a spreadsheet saves it as text.
+// The example as a spreadsheet saves it as text: a heading, a names column, an empty cell where
+// a judge gave no mark.
 const named = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'nevek.tsv');
 {
     const { writeFileSync } = await import('node:fs');
     const lines = readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt'), 'utf8').split('\n');
     const names = ['Anna', 'Béla', 'Cili'];
-    writeFileSync(named, `Név\tB1\tB2\tB3\tB4\tB5\n${lines.map((l, k) => (l ? `${names[k]}\t${l}` : l)).join('\n')}`);
+    const cells = (line) => [...line.split(' '), '', '', '', '', ''].slice(0, 5).join('\t');
+    writeFileSync(named, `Név\tB1\tB2\tB3\tB4\tB5\n${names.map((n, k) => `${n}\t${cells(lines[k])}\n`).join('')}`);
 }
 
+// The sheet's rows: name, place, category and line.
 const sheetRows = (tab) =>
-    tab.$$eval('#eredmeny tbody tr', (trs) =>
-        trs.map((tr) => [tr.dataset.nev, tr.dataset.helyezes, tr.cells[3].textContent]),
+    tab.$$eval('#eredmeny tbody tr[data-versenyzo]', (trs) =>
+        trs.map((tr) => [tr.dataset.nev, tr.dataset.helyezes, tr.querySelector('.technikai').textContent]),
     );
 
-await check('a names column names the competitors, the programs read the marks alone, a switch undoes it', async () => {
+await check('an export: names from its column, the scorer on its marks alone, no second click', async () => {
     const { tab } = await open();
     await score(tab, named);
     assert.equal(await text(tab, '#kimenet'), readFileSync(join(e2e, 'cases', 'worked-example', 'stdout'), 'utf8'));
     assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
-    assert.match(await text(tab, '#nevoszlop-szoveg'), /names \(Anna, Béla, Cili…\).*Line 1 heads the columns/);
+    assert.match(await text(tab, '#olvasva'), /^A spreadsheet's export: tabs between cells, a heading on line 1, names in column A/);
     // The lines are those of the file as chosen, its heading line 1.
     assert.deepEqual(await sheetRows(tab), [['Anna', '1', '2'], ['Cili', '1', '4'], ['Béla', '3', '3']]);
     assert.match(await text(tab, '#nyertesek'), /: 0, 2 \(Anna, line 2; Cili, line 4\)$/);
     const bars = await tab.$$eval('#grafikon text', (labels) => labels.map((l) => l.textContent));
     assert.deepEqual(bars, ['Anna', '8.25', 'Cili', '8.25', 'Béla', '8.16667']);
+    // The bars start from zero: 8.16667 is nearly as long as 8.25.
+    const widths = await tab.$$eval('#grafikon rect', (r) => r.map((bar) => Number(bar.getAttribute('width'))));
+    assert.ok(widths[2] / widths[0] > 0.98, widths.join(' '));
+    assert.equal(await tab.$eval('#csakpontok', (button) => button.hidden), false);
     if (!firefox) {
         await tab.setViewport({ width: 900, height: 1000 });
         await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
         await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
     }
-    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
-    await tab.click('#nevoszlop-ki');
-    await tab.waitForSelector('#kimenet[data-kesz]');
-    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), false);
-    assert.equal(await tab.$$eval('#eredmeny tr[data-nev]', (trs) => trs.length), 0);
 });
 
-await check('with a names column, findings name the lines of the file as chosen, and the mended file keeps the names', async () => {
+await check('an export: findings name its lines, the page never shows a formula guard', async () => {
     const { tab } = await open();
     const { writeFileSync } = await import('node:fs');
-    const file = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'nevek.tsv');
-    writeFileSync(file, 'Név\tB1\tB2\tB3\nAnna\t7\t8\t9\nBéla\t8\t8,5\t9\nCili\t6\t7\t8\n');
+    const file = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'verseny.csv');
+    writeFileSync(file, 'Name;Judge 1;Judge 2;Judge 3\n+Anna;7;8;9\nBéla;8;eight;9\n=Cili;-1;7;8\n');
     await score(tab, file);
-    const findings = await tab.$$eval('#hibak li', (items) => items.map((li) => [li.dataset.sor, li.textContent]));
-    assert.equal(findings.length, 1);
-    assert.equal(findings[0][0], '3');
-    assert.match(findings[0][1], /^line 3 \(competitor 1\)/);
-    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
-    await tab.click('#javitottat');
-    await tab.waitForSelector('#kimenet[data-kesz]');
-    assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
-    assert.deepEqual(await sheetRows(tab), [['Béla', '1', '2'], ['Anna', '2', '1'], ['Cili', '3', '3']]);
+    const findings = await tab.$$eval('#hibak li', (items) => items.map((li) => li.dataset.sor));
+    assert.ok(findings.includes('3'), findings.join(' '));
+    const rows = await tab.$$eval('#eredmeny tbody tr[data-versenyzo]', (trs) =>
+        trs.map((tr) => [tr.dataset.nev, tr.textContent]),
+    );
+    assert.deepEqual(rows.map((row) => row[0]).sort(), ['+Anna', '=Cili', 'Béla']);
+    assert.ok(!rows.some((row) => row[1].includes("'")), rows.join(' '));
 });
 
 await check('320 pixels wide: the page never scrolls sideways, the table within itself', async () => {
     const { tab } = await open();
     await tab.setViewport({ width: 320, height: 800 });
-    for (const file of [join(e2e, 'ellenor', 'mistakes', 't2.txt'), named]) {
+    const { writeFileSync } = await import('node:fs');
+    // A Latin-1 export whose cells the checker quotes, long and without a space.
+    const latin = join(mkdtempSync(join(tmpdir(), 'pontozas-latin-')), 'verseny.csv');
+    writeFileSync(latin, Buffer.from(`N\xe9v,B1,B2,B3\nNagy P\xe9ter,"8,6","8,6","8,6${',8'.repeat(60)}"\nKiss,7,8,9\n`, 'latin1'));
+    for (const file of [join(e2e, 'ellenor', 'mistakes', 't2.txt'), named, latin]) {
         await score(tab, file);
         const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
         assert.ok(wide <= 320, `the page is ${wide} px wide on ${basename(file)}`);
@@ -408,9 +425,48 @@ await check('320 pixels wide: the page never scrolls sideways, the table within 
     assert.equal(await tab.$eval('#grafikon', (chart) => chart.getClientRects().length), 0);
 });
 
-await check('the marks without the names download as t2.txt, byte for byte', async () => {
+await check('an export’s marks alone download as t2.txt, byte for byte, and its names as nevek.txt', async () => {
     const saved = await downloaded('en', '#csakpontok', 't2.txt', named);
     assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt')));
+    const names = await downloaded('en', '#nevfajl', 'nevek.txt', named);
+    assert.equal(names.toString(), 'Anna\nBéla\nCili\n');
+});
+
+// Every form in which LibreOffice saves the tests' contest, in both locales, where LibreOffice
+// is installed: the first screen gives the places, numbers, names and categories that the
+// results sheet gives (spreadsheet/places.txt).
+await check('every LibreOffice export gives the places, names and categories of the sheet', async () => {
+    const { execFileSync } = await import('node:child_process');
+    const forms = mkdtempSync(join(tmpdir(), 'pontozas-forms-'));
+    try {
+        execFileSync('sh', [join(e2e, '..', 'spreadsheet', 'exports.sh'), forms], { stdio: 'pipe' });
+    } catch (error) {
+        if (error.status === 77) {
+            console.log('skipped: no LibreOffice');
+            return;
+        }
+        throw error;
+    }
+    for (const language of ['en', 'hu-HU']) {
+        const { tab } = await open(language);
+        for (const locale of readdirSync(forms).sort()) {
+            for (const form of readdirSync(join(forms, locale)).sort()) {
+                const dir = join(forms, locale, form);
+                await score(tab, join(dir, 'verseny.csv'));
+                const rows = await tab.$$eval('#eredmeny tbody tr[data-versenyzo]', (trs) =>
+                    trs.map((tr) => [tr.dataset.helyezes, tr.dataset.versenyzo, tr.dataset.nev, tr.dataset.kategoria]),
+                );
+                const expected = readFileSync(join(dir, 'expected'), 'utf8')
+                    .split('\n')
+                    .filter(Boolean)
+                    .map((line) => line.split(',').slice(0, 4));
+                assert.deepEqual(rows, expected, `${language}: ${locale} ${form}`);
+                assert.equal(await tab.$eval('#olvasva', (note) => note.hidden), false);
+            }
+        }
+        await tab.close();
+    }
+    rmSync(forms, { recursive: true, force: true });
 });
 
 await check('a names list names the competitors, when it names as many', async () => {
@@ -446,17 +502,14 @@ await check('another rule is the organiser’s choice, labelled as not the score
     );
 });
 
-await check('a printout of the podium leaves out the places after the third', async () => {
+await check('a printout of the podium leaves out the places after the third, however it is printed', async () => {
     const { tab } = await open();
     await tab.$eval('#szoveg', (area) => (area.value = '1 2 3\n2 3 4\n3 4 5\n4 5 6\n5 6 7\n'));
     await tab.click('#futtat');
     await tab.waitForSelector('#kimenet[data-kesz]');
     assert.equal(await tab.$eval('#beillesztve', (notice) => notice.hidden), false);
+    // The choice holds for the browser's own print, not only for the page's button.
     await tab.select('#nyomtat', 'dobogo');
-    await tab.evaluate(() => {
-        window.print = () => {};
-    });
-    await tab.click('#nyomtatas');
     if (!firefox) {
         await tab.emulateMediaType('print');
         const printed = await tab.$$eval('#eredmeny tbody tr', (trs) =>
