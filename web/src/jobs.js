@@ -123,7 +123,8 @@ async function checkJob({ bytes, language }) {
         findings: kept.findings.slice(0, MOST_FINDINGS),
         count: findings.length,
         problems: findings.filter((finding) => finding.severity === 'finding').length,
-        summary: summary ? summary.message.replace(/^t2\.txt: /, '') : '',
+        competitors: summary?.competitors ?? 0,
+        notes: findings.filter((finding) => finding.severity === 'note').length,
         mended: written ? result.files['fixed.txt'] : null,
         names: written ? (result.files['nevek.txt'] ?? null) : null,
     };

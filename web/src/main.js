@@ -350,7 +350,8 @@ function showFindings(check) {
     }
     const more = check.count - check.findings.length;
     $('hibak-tobb').textContent = more > 0 ? t('morefindings', check.findings.length, check.count) : '';
-    $('osszegzes').textContent = check.summary;
+    // The page's own count, as it leaves out what it handles itself (an export's reading).
+    $('osszegzes').textContent = t('summary', check.competitors, check.problems, check.notes);
     // For an export the checker writes its marks alone and its names; for a mark file, a mended
     // copy when it mends something.
     const exported = check.names !== null;

@@ -53,6 +53,8 @@ export const TEXTS = {
         chart: 'A pontszámok grafikonja (a legjobb helyezettek)',
         findings: 'Az ellenőrzés észrevételei',
         finding: 'Észrevétel',
+        summary: (competitors, findings, notes) =>
+            `${competitors} versenyző, ${findings} észrevétel${notes ? `, ${notes} megjegyzés` : ''}`,
         line: (n) => `${n}. sor`,
         note: 'megjegyzés:',
         fixes: '; a javított fájlban (lent letölthető) ez javítva van',
@@ -165,6 +167,10 @@ export const TEXTS = {
         chart: 'Chart of the scores (the best placed)',
         findings: 'What the check found',
         finding: 'Finding',
+        summary: (competitors, findings, notes) =>
+            `${competitors} ${competitors === 1 ? 'competitor' : 'competitors'}, ${findings} ` +
+            `${findings === 1 ? 'finding' : 'findings'}` +
+            (notes ? `, ${notes} ${notes === 1 ? 'note' : 'notes'}` : ''),
         line: (n) => `line ${n}`,
         note: 'note:',
         fixes: '; the mended file (download it below) has this mended',

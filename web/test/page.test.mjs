@@ -386,6 +386,8 @@ await check('an export: names from its column, the scorer on its marks alone, no
     // The bars start from zero: 8.16667 is nearly as long as 8.25.
     const widths = await tab.$$eval('#grafikon rect', (r) => r.map((bar) => Number(bar.getAttribute('width'))));
     assert.ok(widths[2] / widths[0] > 0.98, widths.join(' '));
+    // That an export is no mark file for the scorer is the page's own business, no finding.
+    assert.equal(await text(tab, '#osszegzes'), '3 competitors, 0 findings');
     assert.equal(await tab.$eval('#csakpontok', (button) => button.hidden), false);
     if (!firefox) {
         await tab.setViewport({ width: 900, height: 1000 });
@@ -520,43 +522,64 @@ await check('a printout of the podium leaves out the places after the third, how
 });
 
 // With PONTOZAS_WEB_BENCH=MARKGEN:FOLDER (the benchmark's generator and the folder of the native
-// programs), the page's time on 100,000 and 1,000,000 rows of tenths beside the native programs
-// together, run as the page runs them: from choosing the file to the finished output, the
-// results sheet and the checker included. Then the time from opening the page to the example's
-// finished output.
+// programs), the page's time on 100,000 and 1,000,000 rows of tenths and on one line of 20 MB,
+// beside the native programs run one after another as the page runs them, from choosing the file
+// to the finished page, and the longest pause of the page's own thread meanwhile (a timer that
+// ticks every 10 ms, and how late it ticks). Then the time from opening the page to its being
+// ready, and to the example's finished results.
 if (process.env.PONTOZAS_WEB_BENCH) {
     const [markgen, folder] = process.env.PONTOZAS_WEB_BENCH.split(':').map((p) => resolve(p));
     const { execFileSync } = await import('node:child_process');
     const { writeFileSync } = await import('node:fs');
     const runs = [
         ['pontozas'],
-        ['pontozas-eredmeny', '--csv'],
-        ['pontozas-ellenor', '--json', '--fix', 'fixed.txt'],
+        ['pontozas-eredmeny', '--json', '--marks-out', 'pontok.txt'],
+        ['pontozas-ellenor', '--json', '--fix', 'fixed.txt', '--names-out', 'nevek.txt'],
     ];
-    console.log('rows       page s   native s   page/native');
-    for (const rows of [100000, 1000000]) {
+    const shapes = [
+        ['100,000 rows', () => execFileSync(markgen, ['100000', '1'], { maxBuffer: 1 << 30 })],
+        ['1,000,000 rows', () => execFileSync(markgen, ['1000000', '1'], { maxBuffer: 1 << 30 })],
+        ['a 20 MB line', () => `9 8 7\n${'8.5 '.repeat(5000000)}\n7 7 7\n`],
+    ];
+    console.log('file             page s   native s   page/native   longest pause ms');
+    for (const [shape, made] of shapes) {
         const dir = mkdtempSync(join(tmpdir(), 'pontozas-bench-'));
-        writeFileSync(join(dir, 't2.txt'), execFileSync(markgen, [String(rows), '1'], { maxBuffer: 1 << 30 }));
+        writeFileSync(join(dir, 't2.txt'), made());
         const begin = process.hrtime.bigint();
         for (const [program, ...args] of runs) {
             execFileSync(join(folder, program), args, { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
         }
         const nativeSeconds = Number(process.hrtime.bigint() - begin) / 1e9;
-        const { tab } = await open();
+        const tab = await browser.newPage();
+        await tab.evaluateOnNewDocument(() => {
+            let last = performance.now();
+            window.longestPause = 0;
+            setInterval(() => {
+                const now = performance.now();
+                window.longestPause = Math.max(window.longestPause, now - last - 10);
+                last = now;
+            }, 10);
+        });
+        await tab.goto(url);
+        await tab.waitForFunction(() => !document.getElementById('futtat').disabled);
+        await tab.evaluate(() => (window.longestPause = 0));
         const started = Date.now();
         await score(tab, join(dir, 't2.txt'));
         const pageSeconds = (Date.now() - started) / 1000;
+        const pause = await tab.evaluate(() => window.longestPause);
         await tab.close();
         rmSync(dir, { recursive: true, force: true });
-        const ratio = (pageSeconds / nativeSeconds).toFixed(1);
-        console.log(`${rows}   ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}`);
+        const ratio = (pageSeconds / nativeSeconds).toFixed(2);
+        console.log(`${shape.padEnd(15)}  ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}   ${pause.toFixed(0)}`);
     }
     const tab = await browser.newPage();
     const opened = Date.now();
     await tab.goto(url);
     await tab.waitForFunction(() => !document.getElementById('futtat').disabled);
+    const ready = (Date.now() - opened) / 1000;
     await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
-    console.log(`from opening the page to the example's result: ${((Date.now() - opened) / 1000).toFixed(2)} s`);
+    const done = (Date.now() - opened) / 1000;
+    console.log(`from opening the page: ready in ${ready.toFixed(2)} s, the example's results in ${done.toFixed(2)} s`);
 }
 
 await browser.close();
