@@ -45,6 +45,16 @@ async function sheetRun({ bytes, names, options, language }, form) {
     return { result: await run('pontozas-eredmeny', args, env, files), namesError: '' };
 }
 
+// What stops the sheet, such as cells it cannot tell apart, as the page says it: without the
+// program's name, and with the line of the file in the page's words, not the page's own name for
+// the file.
+function stopped(stderr, language) {
+    return stderr
+        .replace(/^pontozas-eredmeny: /gm, '')
+        .replace(/^t2\.txt:(\d+): /gm, (_, n) => `${TEXTS[language].line(Number(n))}: `)
+        .replace(/^t2\.txt: /gm, '');
+}
+
 // The sheet: what it says of the file, its first rows, the chart's, and for an export the marks
 // alone, which the scorer then reads.
 async function sheetJob(data) {
@@ -57,7 +67,7 @@ async function sheetJob(data) {
     const ranking = rows.slice(0, first < 0 ? rows.length : first);
     return {
         status: result.status,
-        stderr: text(result.stderr),
+        error: result.status === 2 && namesError === '' ? stopped(text(result.stderr), data.language) : '',
         namesError,
         note,
         encoding,

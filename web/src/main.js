@@ -283,8 +283,8 @@ function showSheet(sheet) {
     // The sheet's message, in either language, of a names list of another length than the file.
     const counts = /(\d+) names? for (\d+) competitor|(\d+) név, de (\d+) versenyző/.exec(sheet.namesError);
     const [names, competitors] = counts ? counts.slice(1).filter(Boolean).map(Number) : [];
-    $('nevhiba').hidden = sheet.namesError === '';
-    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError;
+    $('nevhiba').hidden = sheet.namesError === '' && sheet.error === '';
+    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError || sheet.error;
     const table = $('eredmeny');
     table.classList.toggle('nevtelen', !sheet.named);
     table.classList.toggle('rajtszamtalan', !sheet.started);

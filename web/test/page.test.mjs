@@ -396,7 +396,7 @@ await check('an export: names from its column, the scorer on its marks alone, no
     }
 });
 
-await check('an export: findings name its lines, the page never shows a formula guard', async () => {
+await check('an export: findings name its lines, no formula guard shows, what stops the sheet is said', async () => {
     const { tab } = await open();
     const { writeFileSync } = await import('node:fs');
     const file = join(mkdtempSync(join(tmpdir(), 'pontozas-names-')), 'verseny.csv');
@@ -409,6 +409,10 @@ await check('an export: findings name its lines, the page never shows a formula 
     );
     assert.deepEqual(rows.map((row) => row[0]).sort(), ['+Anna', '=Cili', 'Béla']);
     assert.ok(!rows.some((row) => row[1].includes("'")), rows.join(' '));
+    // What stops the sheet is said on the page.
+    writeFileSync(file, 'Name,J1,J2,J3\nAnna,8,5,9,7\nBela,7,8,9\n');
+    await score(tab, file);
+    assert.match(await text(tab, '#nevhiba'), /^line 2: line 2 has 5 cells, the first line 4/);
 });
 
 await check('320 pixels wide: the page never scrolls sideways, the table within itself', async () => {
