@@ -3,10 +3,12 @@
 // shows the findings first, then the winners, the ranked sheet with names and categories, a
 // chart, and the scorer's output. The workers read and keep everything; the page builds only
 // what it shows.
+import { $ } from './dom.js';
+import { drawFindings, drawLines } from './findings.js';
+import { choose, wireInput } from './input.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
 
-const $ = (id) => document.getElementById(id);
 const ROWS = 100; // rows that the table shows at first, and adds on each request, in a blink
 const PRINTED = 5000; // rows that the page's print button shows before it prints
 const FOLDED = 1000000; // characters of the scorer's output beyond which it starts folded
@@ -15,7 +17,6 @@ const WORKERS = ['sheet', 'score', 'check']; // a worker for each program; the r
 
 let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
 let label = ''; // the file's name, or '' for pasted marks
-let chosen = null; // the file chosen or dropped last, { name, bytes }, until marks are pasted
 let bytes = null; // the file of the last run
 let carried = null; // the names file that names the competitors of a mended copy
 let run = 0; // the last run's number: answers to an earlier one are left alone
@@ -176,10 +177,10 @@ function receive(message) {
         scoreCame(message);
     } else if (message.kind === 'check') {
         seen.check = message;
-        showFindings(message);
+        drawFindings(message, t);
         arrived('check');
     } else if (message.kind === 'lines') {
-        showLines(message.lines);
+        drawLines($('sorok'), message.lines);
         arrived('lines');
     } else if (message.kind === 'rows') {
         addRows(message.rows, message.count);
@@ -322,55 +323,6 @@ function addRows(rows, count) {
     $('tobbet').hidden = shownRows >= count;
 }
 
-// The file's lines, the first ones and those of the findings, so that each finding links to its
-// line.
-function showLines(lines) {
-    const list = $('sorok');
-    list.replaceChildren();
-    for (const [n, line] of lines) {
-        const item = document.createElement('li');
-        item.id = `sor-${n}`;
-        item.value = n;
-        item.textContent = line;
-        list.append(item);
-    }
-}
-
-function showFindings(check) {
-    const list = $('hibak');
-    list.replaceChildren();
-    for (const finding of check.findings) {
-        const item = document.createElement('li');
-        item.dataset.sor = String(finding.line);
-        const link = document.createElement('a');
-        link.href = `#sor-${finding.line}`;
-        link.textContent = finding.where;
-        item.append(link, finding.words);
-        list.append(item);
-    }
-    const more = check.count - check.findings.length;
-    $('hibak-tobb').textContent = more > 0 ? t('morefindings', check.findings.length, check.count) : '';
-    // The page's own count, as it leaves out what it handles itself (an export's reading).
-    $('osszegzes').textContent = t('summary', check.competitors, check.problems, check.notes);
-    // For an export the checker writes its marks alone and its names; for a mark file, a mended
-    // copy when it mends something.
-    const exported = check.names !== null;
-    $('javitott').hidden = check.mended === null || exported;
-    $('javitottat').hidden = check.mended === null || exported;
-    $('csakpontok').hidden = !exported;
-    $('nevfajl').hidden = !exported;
-    // Findings come first, above any result, under a banner; with none, the check's summary
-    // follows the results, and the printout leaves it out.
-    $('figyelmeztetes').hidden = check.problems === 0;
-    $('figyelmeztetes').textContent = check.problems ? t('banner', check.problems) : '';
-    document.body.classList.toggle('hibas', check.problems > 0);
-    if (check.problems) {
-        $('figyelmeztetes').after($('ellenorzes'));
-    } else {
-        $('ellenorzes-helye').append($('ellenorzes'));
-    }
-}
-
 // Downloads data, bytes or text or a list of them, as the file name.
 function download(name, data, type = 'text/plain') {
     const link = document.createElement('a');
@@ -379,52 +331,6 @@ function download(name, data, type = 'text/plain') {
     document.body.append(link);
     link.click();
     link.remove();
-}
-
-// The file, the paste box and the names: what the button and a drop score.
-function wireInput() {
-    // A file chosen or dropped is scored at once, and again by the button until marks are
-    // pasted or typed in the box, which the button then scores.
-    const take = async (file) => {
-        if (file) {
-            chosen = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
-            // Cleared, so that choosing the same file again, mended meanwhile, reads it again.
-            $('fajl').value = '';
-            score(chosen.bytes, chosen.name);
-        }
-    };
-    $('fajl').addEventListener('change', () => take($('fajl').files[0]));
-    $('szoveg').addEventListener('input', () => {
-        chosen = null;
-    });
-    // A file dropped anywhere on the page is taken, never opened by the browser in its place.
-    const zone = $('bemenet');
-    document.addEventListener('dragover', (event) => {
-        event.preventDefault();
-        zone.classList.add('huzas');
-    });
-    document.addEventListener('dragleave', (event) => {
-        if (event.relatedTarget === null) {
-            zone.classList.remove('huzas');
-        }
-    });
-    document.addEventListener('drop', (event) => {
-        event.preventDefault();
-        zone.classList.remove('huzas');
-        take(event.dataTransfer.files[0]);
-    });
-    $('futtat').addEventListener('click', () =>
-        chosen ? score(chosen.bytes, chosen.name) : score(new TextEncoder().encode($('szoveg').value)),
-    );
-    // A names list, chosen as a file or typed, names the competitors of the sheet at once.
-    $('nevek-fajl').addEventListener('change', async () => {
-        const file = $('nevek-fajl').files[0];
-        if (file) {
-            $('nevek').value = await file.text();
-            sheetAgain();
-        }
-    });
-    $('nevek').addEventListener('change', sheetAgain);
 }
 
 // The sheet's controls, the downloads, the printout and the language.
@@ -452,8 +358,8 @@ function wireResults() {
         const mended = seen?.check?.mended;
         if (mended) {
             // The names given for the file as chosen name the mended marks too.
-            chosen = { name: t('mendedname'), bytes: mended };
-            score(chosen.bytes, chosen.name, names());
+            choose({ name: t('mendedname'), bytes: mended });
+            score(mended, t('mendedname'), names());
         }
     });
     // The choice of what to print holds for the browser's own print too.
@@ -486,6 +392,6 @@ function wireResults() {
 }
 
 translate();
-wireInput();
+wireInput(score, sheetAgain);
 wireResults();
 start();
