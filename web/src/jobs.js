@@ -7,7 +7,7 @@ import { load, run } from './runner.js';
 import { TEXTS } from './texts.js';
 
 const MOST_MARKS = 60; // marks that a row of the table shows, the rest counted
-const MOST_FINDINGS = 500; // findings that the page lists, the rest counted
+const MOST_FINDINGS = 200; // findings that the page lists, the rest counted
 const FIRST_LINES = 100; // lines of the file that the page shows, besides those of findings
 const MOST_CHARACTERS = 300; // characters of a line of the file that the page shows
 const MOST_BARS = 50; // competitors of the chart, the best placed of the first ranking

@@ -529,8 +529,8 @@ await check('a printout of the podium leaves out the places after the third, how
 // programs), the page's time on 100,000 and 1,000,000 rows of tenths and on one line of 20 MB,
 // beside the native programs run one after another as the page runs them, from choosing the file
 // to the finished page, and the longest pause of the page's own thread meanwhile (a timer that
-// ticks every 10 ms, and how late it ticks). Then the time from opening the page to its being
-// ready, and to the example's finished results.
+// ticks every 10 ms, and how late it ticks); #kimenet must be the native scorer's output. Then
+// the time from opening the page to its being ready, and to the example's finished results.
 if (process.env.PONTOZAS_WEB_BENCH) {
     const [markgen, folder] = process.env.PONTOZAS_WEB_BENCH.split(':').map((p) => resolve(p));
     const { execFileSync } = await import('node:child_process');
@@ -550,9 +550,9 @@ if (process.env.PONTOZAS_WEB_BENCH) {
         const dir = mkdtempSync(join(tmpdir(), 'pontozas-bench-'));
         writeFileSync(join(dir, 't2.txt'), made());
         const begin = process.hrtime.bigint();
-        for (const [program, ...args] of runs) {
-            execFileSync(join(folder, program), args, { cwd: dir, stdio: ['ignore', 'ignore', 'inherit'] });
-        }
+        const outputs = runs.map(([program, ...args]) =>
+            execFileSync(join(folder, program), args, { cwd: dir, maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'inherit'] }),
+        );
         const nativeSeconds = Number(process.hrtime.bigint() - begin) / 1e9;
         const tab = await browser.newPage();
         await tab.evaluateOnNewDocument(() => {
@@ -571,10 +571,13 @@ if (process.env.PONTOZAS_WEB_BENCH) {
         await score(tab, join(dir, 't2.txt'));
         const pageSeconds = (Date.now() - started) / 1000;
         const pause = await tab.evaluate(() => window.longestPause);
+        const same = (await text(tab, '#kimenet')) === outputs[0].toString();
         await tab.close();
         rmSync(dir, { recursive: true, force: true });
         const ratio = (pageSeconds / nativeSeconds).toFixed(2);
-        console.log(`${shape.padEnd(15)}  ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}   ${pause.toFixed(0)}`);
+        const line = `${shape.padEnd(15)}  ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}   ${pause.toFixed(0)}`;
+        console.log(same ? line : `${line}   FAILED: the output is not the scorer's`);
+        failures += same ? 0 : 1;
     }
     const tab = await browser.newPage();
     const opened = Date.now();
