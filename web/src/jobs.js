@@ -12,8 +12,8 @@ const FIRST_LINES = 100; // lines of the file that the page shows, besides those
 const MOST_CHARACTERS = 300; // characters of a line of the file that the page shows
 const MOST_BARS = 50; // competitors of the chart, the best placed of the first ranking
 
-const ENGLISH = 'LANG=en_US.UTF-8';
-const environment = (language) => [language === 'hu' ? 'LANG=hu_HU.UTF-8' : ENGLISH];
+// The programs' environment: their messages in the page's language.
+const environment = (language) => [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
 const text = (bytes) => new TextDecoder('utf-8').decode(bytes);
 
 // What the jobs keep between messages: the sheet's competitors, by place and by line; the file
@@ -66,7 +66,6 @@ async function sheetJob(data) {
     const first = rows.findIndex((row) => row.category !== rows[0].category);
     const ranking = rows.slice(0, first < 0 ? rows.length : first);
     return {
-        status: result.status,
         error: result.status === 2 && namesError === '' ? stopped(text(result.stderr), data.language) : '',
         namesError,
         note,
@@ -186,10 +185,10 @@ const JOBS = {
     findings: findingsJob,
 };
 
-// Handles one message of the page: the module's bytes first, then jobs, which wait for it to
-// compile, each answered with its kind and id; a job that traps is answered with kind 'failed'.
 let loading = null; // the module's compiling, which every job waits for
 
+// Handles one message of the page: the module's bytes first, then jobs, which wait for it to
+// compile, each answered with its kind and id; a job that traps is answered with kind 'failed'.
 export async function handle(data, post) {
     if (data.kind === 'modules') {
         loading = load(data.programs);
