@@ -18,7 +18,7 @@ export const TEXTS = {
         switch: 'English',
         loading: 'A program betöltése…',
         ready: 'Kész a kiértékelésre.',
-        noworkers: 'A böngésző nem indítja el a lap programjait (Web Worker). Próbálja egy másik böngészőben, vagy használja a telepített programokat.',
+        noworkers: 'A böngésző nem indítja el a lap programjait (Web Worker). Próbálja meg egy másik böngészőben, vagy használja a telepített programokat.',
         running: 'Számolás…',
         runningfile: (name) => `Számolás: ${name}…`,
         runningpaste: 'A bemásolt pontok kiértékelése…',
@@ -67,7 +67,7 @@ export const TEXTS = {
         namesopen: 'A versenyzők nevei (nem kötelező)',
         namesintro:
             'Soronként egy név, a pontok fájljának sorrendjében: az N. sor neve a fájl N. sorában ' +
-            'álló versenyzőé. A táblázatból mentett fájl neveit a lap magától olvassa.',
+            'álló versenyzőé. A táblázatból mentett fájlból a lap maga olvassa ki a neveket.',
         nameschoose: 'A nevek fájljának kiválasztása',
         namespaste: 'Vagy írja vagy másolja be ide a neveket, soronként egyet:',
         nameserror: (names, competitors) =>
