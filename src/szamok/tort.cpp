@@ -1,0 +1,269 @@
+#include "szamok/tort.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+
+namespace szamok {
+
+namespace {
+
+constexpr int limbbitek = 32;
+constexpr int skala = 45; // SzelesOsszeg's unit is 10^-skala
+
+void Levag(Limbek& a)
+{
+    while (!a.empty() && a.back() == 0) {
+        a.pop_back();
+    }
+}
+
+Limbek Limbekbol(std::uint64_t x)
+{
+    Limbek a = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(x >> limbbitek)};
+    Levag(a);
+    return a;
+}
+
+Limbek Limbekbol(const Nagyszam& x)
+{
+    return Limbek(x.jegy.begin(), x.jegy.begin() + x.hossz);
+}
+
+int Meret(const Limbek& a, const Limbek& b)
+{
+    if (a.size() != b.size()) {
+        return a.size() < b.size() ? -1 : 1;
+    }
+    for (std::size_t k = a.size(); k-- > 0;) {
+        if (a[k] != b[k]) {
+            return a[k] < b[k] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+Limbek Plusz(const Limbek& a, const Limbek& b)
+{
+    Limbek c(std::max(a.size(), b.size()) + 1, 0);
+    std::uint64_t atvitel = 0;
+    for (std::size_t k = 0; k + 1 < c.size(); k++) {
+        const std::uint64_t x = atvitel + (k < a.size() ? a[k] : 0) + (k < b.size() ? b[k] : 0);
+        c[k] = static_cast<std::uint32_t>(x);
+        atvitel = x >> limbbitek;
+    }
+    c.back() = static_cast<std::uint32_t>(atvitel);
+    Levag(c);
+    return c;
+}
+
+// a - b; needs a >= b.
+Limbek Minusz(const Limbek& a, const Limbek& b)
+{
+    Limbek c = a;
+    std::uint64_t kolcson = 0;
+    for (std::size_t k = 0; k < c.size(); k++) {
+        const std::uint64_t y = (k < b.size() ? b[k] : 0) + kolcson;
+        kolcson = c[k] < y ? 1 : 0;
+        c[k] = static_cast<std::uint32_t>((std::uint64_t{c[k]} + (kolcson << limbbitek)) - y);
+    }
+    Levag(c);
+    return c;
+}
+
+Limbek Szor(const Limbek& a, const Limbek& b)
+{
+    Limbek c(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); i++) {
+        std::uint64_t atvitel = 0;
+        for (std::size_t j = 0; j < b.size(); j++) {
+            const std::uint64_t x = std::uint64_t{a[i]} * b[j] + c[i + j] + atvitel;
+            c[i + j] = static_cast<std::uint32_t>(x);
+            atvitel = x >> limbbitek;
+        }
+        c[i + b.size()] = static_cast<std::uint32_t>(atvitel);
+    }
+    Levag(c);
+    return c;
+}
+
+Limbek Tizes(int k)
+{
+    Limbek t = {1};
+    for (int j = 0; j < k; j++) {
+        t = Szor(t, {10});
+    }
+    return t;
+}
+
+std::size_t Bitek(const Limbek& a)
+{
+    std::size_t n = a.size() * limbbitek;
+    for (std::uint32_t felso = a.empty() ? 0 : a.back(); n > 0 && (felso >> 31) == 0; felso <<= 1) {
+        n--;
+    }
+    return n;
+}
+
+bool Bit(const Limbek& a, std::size_t k)
+{
+    return ((a[k / limbbitek] >> (k % limbbitek)) & 1) != 0;
+}
+
+// a / b rounded down, and the remainder in maradek; b is not zero. Bit by bit, which is plenty
+// for the few hundred bits of a contest's totals.
+Limbek Per(const Limbek& a, const Limbek& b, Limbek& maradek)
+{
+    Limbek q(a.size(), 0);
+    maradek.clear();
+    for (std::size_t k = Bitek(a); k-- > 0;) {
+        maradek = Plusz(maradek, maradek);
+        if (Bit(a, k)) {
+            maradek = Plusz(maradek, {1});
+        }
+        if (Meret(maradek, b) >= 0) {
+            maradek = Minusz(maradek, b);
+            q[k / limbbitek] |= std::uint32_t{1} << (k % limbbitek);
+        }
+    }
+    Levag(q);
+    return q;
+}
+
+// The digits of a in decimal, "0" for zero.
+std::string Decimalisan(Limbek a)
+{
+    std::string s;
+    const Limbek tiz = {10};
+    Limbek maradek;
+    do {
+        a = Per(a, tiz, maradek);
+        s += static_cast<char>('0' + (maradek.empty() ? 0 : maradek[0]));
+    } while (!a.empty());
+    return std::string(s.rbegin(), s.rend());
+}
+
+// |a| * 10^k rounded to a whole number, halves away from zero (k may be negative).
+Limbek KerekEgesz(const Tort& a, int k)
+{
+    const Limbek szamlalo = k >= 0 ? Szor(a.szamlalo, Tizes(k)) : a.szamlalo;
+    const Limbek nevezo = k >= 0 ? a.nevezo : Szor(a.nevezo, Tizes(-k));
+    // floor((2n + d) / 2d)
+    const Limbek ketszeres = Plusz(nevezo, nevezo);
+    Limbek maradek;
+    return Per(Plusz(Plusz(szamlalo, szamlalo), nevezo), ketszeres, maradek);
+}
+
+} // namespace
+
+Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n)
+{
+    const Limbek pozitiv = Limbekbol(s.pozitivok);
+    const Limbek negativ = Limbekbol(s.negativok);
+    Tort t;
+    t.negativ = Meret(pozitiv, negativ) < 0;
+    t.szamlalo = t.negativ ? Minusz(negativ, pozitiv) : Minusz(pozitiv, negativ);
+    t.nevezo = Szor(Limbekbol(n), Tizes(skala));
+    return t;
+}
+
+Tort Tizedestort(std::int64_t egesz, int tizedesek)
+{
+    Tort t;
+    t.negativ = egesz < 0;
+    const std::uint64_t meret = egesz < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(egesz)
+                                          : static_cast<std::uint64_t>(egesz);
+    t.szamlalo = Limbekbol(meret);
+    t.nevezo = Tizes(tizedesek);
+    return t;
+}
+
+Tort Osszeg(const Tort& a, const Tort& b)
+{
+    const Limbek x = Szor(a.szamlalo, b.nevezo);
+    const Limbek y = Szor(b.szamlalo, a.nevezo);
+    Tort t;
+    t.nevezo = Szor(a.nevezo, b.nevezo);
+    if (a.negativ == b.negativ) {
+        t.szamlalo = Plusz(x, y);
+        t.negativ = a.negativ && !t.szamlalo.empty();
+    } else {
+        const bool x_nagyobb = Meret(x, y) >= 0;
+        t.szamlalo = x_nagyobb ? Minusz(x, y) : Minusz(y, x);
+        t.negativ = (x_nagyobb ? a.negativ : b.negativ) && !t.szamlalo.empty();
+    }
+    return t;
+}
+
+Tort Szorzat(const Tort& a, const Tort& b)
+{
+    Tort t;
+    t.szamlalo = Szor(a.szamlalo, b.szamlalo);
+    t.nevezo = Szor(a.nevezo, b.nevezo);
+    t.negativ = a.negativ != b.negativ && !t.szamlalo.empty();
+    return t;
+}
+
+int Hasonlit(const Tort& a, const Tort& b)
+{
+    if (a.negativ != b.negativ) {
+        return a.negativ ? -1 : 1;
+    }
+    const int meret = Meret(Szor(a.szamlalo, b.nevezo), Szor(b.szamlalo, a.nevezo));
+    return a.negativ ? -meret : meret;
+}
+
+Tort Kerekitve(const Tort& a, int tizedesek)
+{
+    Tort t;
+    t.szamlalo = KerekEgesz(a, tizedesek);
+    t.nevezo = Tizes(tizedesek);
+    t.negativ = a.negativ && !t.szamlalo.empty();
+    return t;
+}
+
+std::string Jegyekkel(const Tort& a, int jegyek)
+{
+    if (a.szamlalo.empty()) {
+        return "0";
+    }
+    // The decimal exponent x of |a|, 10^x <= |a| < 10^(x+1), from the digits of its whole part,
+    // or of |a| scaled up until it has one.
+    Limbek maradek;
+    const Limbek egesz = Per(a.szamlalo, a.nevezo, maradek);
+    int x = static_cast<int>(Decimalisan(egesz).size()) - 1;
+    if (egesz.empty()) {
+        x = -1;
+        while (Per(Szor(a.szamlalo, Tizes(-x)), a.nevezo, maradek).empty()) {
+            x--;
+        }
+    }
+    std::string d = Decimalisan(KerekEgesz(a, jegyek - 1 - x));
+    if (static_cast<int>(d.size()) > jegyek) { // rounded up to the next power of ten
+        x++;
+        d.pop_back();
+    }
+    const bool hatvanyos = x < -4 || x >= jegyek;
+    std::string s;
+    if (hatvanyos) {
+        s = d.substr(0, 1) + "." + d.substr(1);
+    } else if (x >= 0) {
+        s = d.substr(0, static_cast<std::size_t>(x) + 1) + "." +
+            d.substr(static_cast<std::size_t>(x) + 1);
+    } else {
+        s = "0." + std::string(static_cast<std::size_t>(-x - 1), '0') + d;
+    }
+    while (s.back() == '0') {
+        s.pop_back();
+    }
+    if (s.back() == '.') {
+        s.pop_back();
+    }
+    if (hatvanyos) {
+        const int e = std::abs(x);
+        s += std::string(x < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
+    }
+    return (a.negativ ? "-" : "") + s;
+}
+
+} // namespace szamok

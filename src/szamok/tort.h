@@ -1,0 +1,47 @@
+// Exact rational numbers of any size, for the totals of a contest's parts: each part's exact
+// score times an exact decimal factor, added, compared and rounded with no error at all.
+#ifndef PONTOZAS_TORT_H
+#define PONTOZAS_TORT_H
+
+#include "szamok/atlag.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace szamok {
+
+// Limbs of a natural number, least significant first, with no leading zero limb: zero has none.
+using Limbek = std::vector<std::uint32_t>;
+
+// The rational szamlalo / nevezo, negative where negativ; nevezo is not zero, and zero is never
+// negative.
+struct Tort {
+    bool negativ = false;
+    Limbek szamlalo;
+    Limbek nevezo = {1};
+};
+
+// The exact sum s over n, as the exact mean of marks is; n is not zero.
+Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n);
+
+// The decimal egesz * 10^-tizedesek, as a factor is written; 0 <= tizedesek <= 18.
+Tort Tizedestort(std::int64_t egesz, int tizedesek);
+
+Tort Osszeg(const Tort& a, const Tort& b);
+Tort Szorzat(const Tort& a, const Tort& b);
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int Hasonlit(const Tort& a, const Tort& b);
+
+// a rounded to tizedesek decimals, halves away from zero, as sports round their scores.
+Tort Kerekitve(const Tort& a, int tizedesek);
+
+// a as the scorer writes a float, to jegyek significant digits (jegyek >= 1), halves away from
+// zero: without trailing zeros, and with an exponent (e+06, e-05) where it is 10^jegyek or more,
+// or below 10^-4.
+std::string Jegyekkel(const Tort& a, int jegyek);
+
+} // namespace szamok
+
+#endif
