@@ -110,10 +110,28 @@ bool Bit(const Limbek& a, std::size_t k)
     return ((a[k / limbbitek] >> (k % limbbitek)) & 1) != 0;
 }
 
-// a / b rounded down, and the remainder in maradek; b is not zero. Bit by bit, which is plenty
-// for the few hundred bits of a contest's totals.
+// a becomes a / d rounded down; returns the remainder. d is not zero.
+std::uint32_t Oszt(Limbek& a, std::uint32_t d)
+{
+    std::uint64_t maradek = 0;
+    for (std::size_t k = a.size(); k-- > 0;) {
+        const std::uint64_t x = (maradek << limbbitek) | a[k];
+        a[k] = static_cast<std::uint32_t>(x / d);
+        maradek = x % d;
+    }
+    Levag(a);
+    return static_cast<std::uint32_t>(maradek);
+}
+
+// a / b rounded down, and the remainder in maradek; b is not zero. By a single limb at once,
+// else bit by bit, which is plenty for the few hundred bits of a contest's totals.
 Limbek Per(const Limbek& a, const Limbek& b, Limbek& maradek)
 {
+    if (b.size() == 1) {
+        Limbek q = a;
+        maradek = Limbekbol(Oszt(q, b[0]));
+        return q;
+    }
     Limbek q(a.size(), 0);
     maradek.clear();
     for (std::size_t k = Bitek(a); k-- > 0;) {
@@ -130,17 +148,19 @@ Limbek Per(const Limbek& a, const Limbek& b, Limbek& maradek)
     return q;
 }
 
-// The digits of a in decimal, "0" for zero.
+// The digits of a in decimal, "0" for zero: nine at a time.
 std::string Decimalisan(Limbek a)
 {
+    constexpr std::uint32_t milliard = 1000000000;
     std::string s;
-    const Limbek tiz = {10};
-    Limbek maradek;
     do {
-        a = Per(a, tiz, maradek);
-        s += static_cast<char>('0' + (maradek.empty() ? 0 : maradek[0]));
+        std::uint32_t kilenc = Oszt(a, milliard);
+        for (int k = 0; k < 9 && (kilenc != 0 || !a.empty()); k++) {
+            s += static_cast<char>('0' + kilenc % 10);
+            kilenc /= 10;
+        }
     } while (!a.empty());
-    return std::string(s.rbegin(), s.rend());
+    return s.empty() ? "0" : std::string(s.rbegin(), s.rend());
 }
 
 // |a| * 10^k rounded to a whole number, halves away from zero (k may be negative).

@@ -30,6 +30,7 @@ TEST(Tort, MeansOfMarksAreExactWhereFloatsAreNot)
     EXPECT_EQ(Jegyekkel(Atlaga({3.4e38f, 3.4e38f, 3.4e38f}), 6), "3.4e+38");
     EXPECT_EQ(Jegyekkel(Szorzat(Atlaga({3.4e38f}), Atlaga({3.4e38f})), 6), "1.156e+77");
     EXPECT_EQ(Jegyekkel(Atlaga({1e-45f}), 6), "1e-45");
+    EXPECT_EQ(Jegyekkel(Tizedestort(1000000001, 0), 12), "1000000001");
 }
 
 TEST(Tort, SumsAndProductsCompareExactly)
