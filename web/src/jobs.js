@@ -89,7 +89,7 @@ function rowsJob({ from, count, order }) {
         kept.byLine = [...kept.rows].sort((a, b) => a.line - b.line);
     }
     const rows = order === 'file' ? kept.byLine : kept.rows;
-    return { rows: rows.slice(from, from + count).map(shown), count: rows.length };
+    return { from, rows: rows.slice(from, from + count).map(shown), count: rows.length };
 }
 
 // The scorer's output on the file, or on an export's marks alone (of says which), its count of

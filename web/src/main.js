@@ -183,7 +183,8 @@ function receive(message) {
         drawLines($('sorok'), message.lines);
         arrived('lines');
     } else if (message.kind === 'rows') {
-        addRows(message.rows, message.count);
+        (message.from === 0 ? replaceRows : addRows)(message.rows, message.count);
+        arrived('rows');
         if (printing) {
             printing = false;
             window.print();
@@ -290,15 +291,14 @@ function showSheet(sheet) {
     table.classList.toggle('nevtelen', !sheet.named);
     table.classList.toggle('rajtszamtalan', !sheet.started);
     table.classList.toggle('kategoriatlan', !sheet.categorised);
-    for (const body of [...table.tBodies]) {
-        body.remove();
-    }
-    shownRows = 0;
     fileOrder = $('fajlsorrend').checked;
     if (fileOrder) {
+        // The rows in file order come from the worker; the table keeps its rows until then.
+        waiting.add('rows');
+        $('kimenet').removeAttribute('data-kesz');
         send({ kind: 'rows', id: run, from: 0, count: ROWS, order: 'file' });
     } else {
-        addRows(sheet.rows, sheet.count);
+        replaceRows(sheet.rows, sheet.count);
     }
     drawChart($('grafikon'), sheet.chart, words());
     $('eredmenyek').hidden = false;
@@ -313,6 +313,15 @@ function words() {
         more: (n) => t('moremarks', n),
         category: (name) => t('categoryheading', name),
     };
+}
+
+// Shows rows in the table in place of those it shows, of count in all.
+function replaceRows(rows, count) {
+    for (const body of [...$('eredmeny').tBodies]) {
+        body.remove();
+    }
+    shownRows = 0;
+    addRows(rows, count);
 }
 
 // Adds rows to the table, after those it shows, of count in all.

@@ -90,6 +90,8 @@ async function open(language = 'en') {
 
 // Scores the file's bytes as a user who chose it; returns the page when the run has finished.
 async function score(tab, file) {
+    // The mark of the last run goes first, so that only this run's can end the wait.
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
     const input = await tab.$('#fajl');
     // Firefox fires no change for a file of the same name and size as the one chosen before.
     await input.evaluate((element) => (element.value = ''));
@@ -151,8 +153,10 @@ await check('the example: table, places, struck marks, winners, chart', async ()
     assert.equal(await tab.$$eval('#grafikon rect.nyertes', (r) => r.length), 2);
     assert.equal(await tab.$$eval('#hibak li', (li) => li.length), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'eredmenyek-cim');
-    // In file order, a switch away.
+    // In file order, a switch away, which the worker gives.
+    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
     await tab.click('#fajlsorrend');
+    await tab.waitForSelector('#kimenet[data-kesz]');
     assert.deepEqual(
         await tab.$$eval('#eredmeny tbody tr', (trs) => trs.map((tr) => tr.dataset.versenyzo)),
         ['0', '1', '2'],
