@@ -180,12 +180,9 @@ int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, koz
     if (!MunkalapotOlvas(p.fajl, bajtok, p, m, nyelv)) {
         return hiba;
     }
-    if (!p.nevek_ki.empty() && kozos::Ugyanaz(p.fajl, p.nevek_ki)) {
-        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--names-out", p.fajl},
-                                   nyelv);
-    }
     kozos::Cel nevcel = kozos::Cel::nincs;
-    if (!p.nevek_ki.empty() && !kozos::IrhatoCel(program, p.nevek_ki, nevcel, nyelv)) {
+    if (!p.nevek_ki.empty() &&
+        !kozos::IrhatoCel(program, "--names-out", p.fajl, p.nevek_ki, nevcel, nyelv)) {
         return hiba;
     }
     const bool irhato = ellenor::Irhato(m);
@@ -211,13 +208,9 @@ int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, koz
 // nothing and checks p.fajl. In JSON the findings of p.fajl come first.
 int Javit(const Parancs& p, kozos::Nyelv nyelv)
 {
-    if (kozos::Ugyanaz(p.fajl, p.javitott)) {
-        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--fix", p.fajl},
-                                   nyelv);
-    }
     // OUT is looked at before anything is opened: a FIFO there would block its opening.
     kozos::Cel cel = kozos::Cel::nincs;
-    if (!kozos::IrhatoCel(program, p.javitott, cel, nyelv)) {
+    if (!kozos::IrhatoCel(program, "--fix", p.fajl, p.javitott, cel, nyelv)) {
         return hiba;
     }
     std::string bajtok;

@@ -236,12 +236,9 @@ bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap
 // Writes the sheet of p's file; returns the exit status.
 int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
-    if (!p.jegyek_ki.empty() && kozos::Ugyanaz(p.fajl, p.jegyek_ki)) {
-        return kozos::RosszParancs(program, {kozos::Parancshiba::masik_fajl, "--marks-out", p.fajl},
-                                   nyelv);
-    }
     kozos::Cel cel = kozos::Cel::nincs;
-    if (!p.jegyek_ki.empty() && !kozos::IrhatoCel(program, p.jegyek_ki, cel, nyelv)) {
+    if (!p.jegyek_ki.empty() &&
+        !kozos::IrhatoCel(program, "--marks-out", p.fajl, p.jegyek_ki, cel, nyelv)) {
         return hiba;
     }
     std::string bajtok;

@@ -158,7 +158,7 @@ Cellak Fejlec(const Lap& lap, const std::vector<Oszlop>& oszlopok)
 }
 
 // A score as the scorer writes it, or with all its digits where hosszan.
-std::string Pontszoveg(double pont, bool hosszan)
+std::string Pontszoveg(float pont, bool hosszan)
 {
     return hosszan && std::isfinite(pont) ? szamok::Legrovidebben(pont) : Irva(pont);
 }

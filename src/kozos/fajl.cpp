@@ -1,6 +1,7 @@
 #include "kozos/fajl.h"
 
 #include "kozos/kepernyo.h"
+#include "kozos/parancssor.h"
 
 #if !defined(__wasi__)
 #include <filesystem>
@@ -124,6 +125,9 @@ bool Beolvas(std::string_view program, const std::string& nev, std::string& bajt
     return true;
 }
 
+namespace {
+
+// Whether the names a and b stand for the same file.
 bool Ugyanaz(const std::string& a, const std::string& b)
 {
 #if defined(__wasi__)
@@ -134,8 +138,15 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 #endif
 }
 
-bool IrhatoCel(std::string_view program, const std::string& nev, Cel& cel, Nyelv nyelv)
+} // namespace
+
+bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::string& bemenet,
+               const std::string& nev, Cel& cel, Nyelv nyelv)
 {
+    if (Ugyanaz(bemenet, nev)) {
+        RosszParancs(program, {Parancshiba::masik_fajl, std::string(kapcsolo), bemenet}, nyelv);
+        return false;
+    }
     cel = Celja(nev);
     if (cel == Cel::mappa || cel == Cel::mas) {
         std::cerr << Fajlhibaja(program, cel == Cel::mappa ? Fajlhiba::mappa : Fajlhiba::nem_fajl,

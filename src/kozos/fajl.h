@@ -45,13 +45,12 @@ Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv);
 // message on standard error, when it cannot be read.
 bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv);
 
-// Whether the names a and b stand for the same file.
-bool Ugyanaz(const std::string& a, const std::string& b);
-
-// Whether the file nev may be written, looked at before anything is opened, as a FIFO there would
-// block its opening; sets cel to what it is. False, after the program's message, where it is a
-// folder or another kind of file than a regular one.
-bool IrhatoCel(std::string_view program, const std::string& nev, Cel& cel, Nyelv nyelv);
+// Whether the file nev, which the option kapcsolo names, may be written, looked at before anything
+// is opened, as a FIFO there would block its opening; sets cel to what it is. False, after the
+// program's message, where it is the input file bemenet, a folder or another kind of file than a
+// regular one.
+bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::string& bemenet,
+               const std::string& nev, Cel& cel, Nyelv nyelv);
 
 // Writes bajtok to the file nev, which IrhatoCel found to be cel, as EgeszbenIr writes; false,
 // after the program's message, when it cannot.
