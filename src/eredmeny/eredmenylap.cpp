@@ -1,5 +1,6 @@
 #include "eredmeny/eredmenylap.h"
 
+#include "eredmeny/lapcellak.h"
 #include "eredmeny/lapszovegek.h"
 #include "kozos/json.h"
 #include "kozos/kepernyo.h"
@@ -43,50 +44,6 @@ void Ketertelmuek(const std::vector<Helyezett>& rangsor, std::size_t eleje, std:
         elozo_hat = std::move(hat);
         i = vege;
     }
-}
-
-// The marks of row as the sheet shows them, those set aside in brackets, with tizedes as the
-// decimal separator.
-std::string Pontok(const std::vector<float>& sor, const Szabaly& sz, char tizedes)
-{
-    const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
-    std::string s;
-    s.reserve(sor.size() * 5);
-    auto k = ki.begin();
-    for (std::size_t j = 0; j < sor.size(); j++) {
-        std::string pont = Irva(sor[j]);
-        std::replace(pont.begin(), pont.end(), '.', tizedes);
-        const bool kihagyott = k != ki.end() && *k == j;
-        k += kihagyott ? 1 : 0;
-        s += (j > 0 ? " " : "") + (kihagyott ? "[" + pont + "]" : pont);
-    }
-    return s;
-}
-
-// The marks of competitor v of the export as the sheet shows them: each judge's in order, a
-// dash for a judge who gave none, the marks set aside in brackets.
-std::string MunkalapPontjai(const Lap& lap, std::size_t v, char tizedes)
-{
-    const std::vector<float>& sor = lap.tabla[v];
-    const std::vector<std::size_t> ki = Kihagyottak(sor, lap.szabaly);
-    const kozos::Munkalap& m = *lap.munkalap;
-    std::string s;
-    if (!m.versenyzok[v].nincs.empty()) {
-        return s;
-    }
-    std::size_t j = 0; // the mark's place among those the competitor has
-    auto k = ki.begin();
-    for (std::size_t b = 0; b < m.Birok(); b++) {
-        const float x = m.Pont(v, b);
-        std::string pont = std::isnan(x) ? "–" : Irva(x);
-        std::replace(pont.begin(), pont.end(), '.', tizedes);
-        const bool van = !std::isnan(x) && j < sor.size();
-        const bool kihagyott = van && k != ki.end() && *k == j;
-        k += kihagyott ? 1 : 0;
-        j += van ? 1 : 0;
-        s += (b > 0 ? " " : "") + (kihagyott ? "[" + pont + "]" : pont);
-    }
-    return s;
 }
 
 // The marks that the rule sets aside from competitor v of the export, each after its judge.
@@ -189,45 +146,12 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool ne
     return c;
 }
 
-// What the findings on the export's cells say of each competitor, by its number.
-std::unordered_map<std::size_t, std::string> Gondjai(const Lap& lap)
-{
-    std::unordered_map<std::size_t, std::string> g;
-    if (lap.munkalap == nullptr) {
-        return g;
-    }
-    for (const kozos::Cellagond& c : lap.munkalap->gondok) {
-        if (c.versenyzo != kozos::nincs_oszlop) {
-            std::string& s = g[c.versenyzo];
-            s += (s.empty() ? "" : "; ") + kozos::Gondja(c, lap.nyelv);
-        }
-    }
-    return g;
-}
-
 // Why the row has no score, and what is wrong with its cells; empty when nothing is.
-std::string Miert(const Lap& lap, const Helyezett& h,
-                  const std::unordered_map<std::size_t, std::string>& gondok)
+std::string Miertje(const Lap& lap, const Helyezett& h,
+                    const std::unordered_map<std::size_t, std::string>& gondok)
 {
-    const kozos::Versenyzo* v =
-        lap.munkalap == nullptr ? nullptr : &lap.munkalap->versenyzok[h.sor];
-    const auto g = gondok.find(h.sor);
-    std::string s = g == gondok.end() ? "" : g->second;
-    if (v != nullptr && !v->nincs.empty()) {
-        return (lap.nyelv == kozos::Nyelv::magyar ? "nincs pontszám: " : "no score: ") +
-               kozos::Lathato(v->nincs);
-    }
-    if (std::isnan(h.pont) && (v == nullptr || !v->hibas)) {
-        s += (s.empty() ? "" : "; ") + NincsPontja(lap.tabla[h.sor].size(), lap.szabaly, lap.nyelv);
-    }
-    return s;
-}
-
-// The marks of the row on a terminal, and in a mark file's CSV.
-std::string Pontjai(const Lap& lap, std::size_t sor, char tizedes)
-{
-    return lap.munkalap == nullptr ? Pontok(lap.tabla[sor], lap.szabaly, tizedes)
-                                   : MunkalapPontjai(lap, sor, tizedes);
+    return Miert(lap.tabla, h.sor, !std::isnan(h.pont), lap.szabaly, lap.munkalap, gondok,
+                 lap.nyelv);
 }
 
 // Whether the column holds numbers: they stand to the right on a terminal, and need no guard in
@@ -256,29 +180,6 @@ std::vector<bool> Ketesek(const std::vector<Helyezett>& rangsor,
         Ketertelmuek(rangsor, hatarok[k], hatarok[k + 1], ketes);
     }
     return ketes;
-}
-
-// A JSON member: its name, then the text as a JSON string, or null where there is none.
-std::string Tag(const char* nev, const std::string* szoveg)
-{
-    return std::string(",\"") + nev +
-           "\":" + (szoveg == nullptr ? "null" : kozos::JsonSzoveg(*szoveg));
-}
-
-// A CSV cell: text cells guarded against formulas, and quoted where they must be.
-std::string Mezo(std::string s, bool szoveg, char elvalaszto)
-{
-    if (szoveg && !s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string::npos) {
-        s.insert(0, 1, '\'');
-    }
-    if (s.find_first_of(std::string{elvalaszto, '"', '\r', '\n'}) == std::string::npos) {
-        return s;
-    }
-    std::string q = "\"";
-    for (char c : s) {
-        q += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return q + "\"";
 }
 
 } // namespace
@@ -332,7 +233,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
         ki << kozos::Leiras(*lap.munkalap, lap.nyelv) << '\n';
     }
     ki << SzabalyLeirasa(lap.szabaly, lap.nyelv) << '\n';
-    const auto gondok = Gondjai(lap);
+    const auto gondok = Gondjai(lap.munkalap, lap.nyelv);
     for (std::size_t k = 0; k + 1 < hatarok.size(); k++) {
         if (!lap.csoportok.empty()) {
             const std::size_t elso = lap.rangsor[hatarok[k]].sor;
@@ -341,8 +242,8 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
         irj(fejlec, pontok_fej);
         for (std::size_t i = hatarok[k]; i < hatarok[k + 1]; i++) {
             const Helyezett& h = lap.rangsor[i];
-            const std::string pontok = Pontjai(lap, h.sor, '.');
-            const std::string miert = Miert(lap, h, gondok);
+            const std::string pontok = Jegyei(lap.tabla, h.sor, lap.szabaly, lap.munkalap, '.');
+            const std::string miert = Miertje(lap, h, gondok);
             irj(Eleje(lap, h, ketes[i], false),
                 miert.empty() ? pontok : pontok + (pontok.empty() ? "(" : "  (") + miert + ")");
         }
@@ -364,11 +265,11 @@ void CsvKent(const Lap& lap, std::ostream& ki)
     };
     ki << "\xEF\xBB\xBF";
     irj(Fejlec(lap, oszlopok), true);
-    const auto gondok = Gondjai(lap);
+    const auto gondok = Gondjai(lap.munkalap, lap.nyelv);
     for (const Helyezett& h : lap.rangsor) {
         Cellak c = Eleje(lap, h, true, true);
         if (lap.munkalap == nullptr) {
-            c.push_back(Pontok(lap.tabla[h.sor], lap.szabaly, tizedes));
+            c.push_back(Jegyei(lap.tabla, h.sor, lap.szabaly, nullptr, tizedes));
         } else {
             for (std::size_t b = 0; b < lap.munkalap->Birok(); b++) {
                 const float x = lap.munkalap->Pont(h.sor, b);
@@ -378,7 +279,7 @@ void CsvKent(const Lap& lap, std::ostream& ki)
             }
             c.push_back(Elhagyottak(lap, h.sor, tizedes));
         }
-        c.push_back(Miert(lap, h, gondok));
+        c.push_back(Miertje(lap, h, gondok));
         irj(c, false);
     }
 }
@@ -391,7 +292,7 @@ void JsonKent(const Lap& lap, std::ostream& ki)
            << kozos::KodlapNeve(m->kodlap) << "\"}\n";
     }
     const std::vector<bool> ketes = Ketesek(lap.rangsor, Hatarok(lap));
-    const auto gondok = Gondjai(lap);
+    const auto gondok = Gondjai(lap.munkalap, lap.nyelv);
     const bool rajtszam = m != nullptr && m->rajtszam != kozos::nincs_oszlop;
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
         const Helyezett& h = lap.rangsor[i];
@@ -406,9 +307,9 @@ void JsonKent(const Lap& lap, std::ostream& ki)
            << ",\"number\":" << h.sor << Tag("start", rajtszam ? &rajt : nullptr)
            << Tag("name", lap.nevek.empty() ? nullptr : &nev)
            << Tag("category", lap.kategoriak == nullptr ? nullptr : &kat)
-           << Tag("score", pontos ? &pont : nullptr)
-           << ",\"marks\":" << kozos::JsonSzoveg(Pontjai(lap, h.sor, '.'))
-           << ",\"why\":" << kozos::JsonSzoveg(Miert(lap, h, gondok)) << "}\n";
+           << Tag("score", pontos ? &pont : nullptr) << ",\"marks\":"
+           << kozos::JsonSzoveg(Jegyei(lap.tabla, h.sor, lap.szabaly, lap.munkalap, '.'))
+           << ",\"why\":" << kozos::JsonSzoveg(Miertje(lap, h, gondok)) << "}\n";
     }
 }
 

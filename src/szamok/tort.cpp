@@ -183,7 +183,13 @@ Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n)
     Tort t;
     t.negativ = Meret(pozitiv, negativ) < 0;
     t.szamlalo = t.negativ ? Minusz(negativ, pozitiv) : Minusz(pozitiv, negativ);
-    t.nevezo = Szor(Limbekbol(n), Tizes(skala));
+    // The tens of the sum's unit cancel as far as they go, so that a total of many parts keeps
+    // small numbers.
+    int tizesek = skala;
+    for (Limbek q = t.szamlalo; tizesek > 0 && !q.empty() && Oszt(q, 10) == 0; tizesek--) {
+        t.szamlalo = q;
+    }
+    t.nevezo = Szor(Limbekbol(n), Tizes(tizesek));
     return t;
 }
 
@@ -284,6 +290,20 @@ std::string Jegyekkel(const Tort& a, int jegyek)
         s += std::string(x < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
     }
     return (a.negativ ? "-" : "") + s;
+}
+
+std::string Tizedesekkel(const Tort& a, int tizedesek)
+{
+    std::string d = Decimalisan(KerekEgesz(a, tizedesek));
+    const std::size_t t = static_cast<std::size_t>(tizedesek);
+    if (d.size() <= t) {
+        d.insert(0, t + 1 - d.size(), '0');
+    }
+    if (t > 0) {
+        d.insert(d.size() - t, ".");
+    }
+    const bool negativ = a.negativ && d.find_first_not_of("0.") != std::string::npos;
+    return (negativ ? "-" : "") + d;
 }
 
 } // namespace szamok

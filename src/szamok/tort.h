@@ -42,6 +42,10 @@ Tort Kerekitve(const Tort& a, int tizedesek);
 // or below 10^-4.
 std::string Jegyekkel(const Tort& a, int jegyek);
 
+// a rounded to tizedesek decimals (tizedesek >= 0), halves away from zero, and written with all of
+// them, as a sport's results show its points: 12.50, -0.25; no minus sign on a zero.
+std::string Tizedesekkel(const Tort& a, int tizedesek);
+
 } // namespace szamok
 
 #endif

@@ -88,6 +88,17 @@ TEST(Tort, WritesSixDigitsAsTheScorerDoes)
     }
 }
 
+TEST(Tort, WritesEveryDecimalAsASportsResultsDo)
+{
+    EXPECT_EQ(Tizedesekkel(Tizedestort(125, 1), 2), "12.50");
+    EXPECT_EQ(Tizedesekkel(Tizedestort(-25, 2), 2), "-0.25");
+    EXPECT_EQ(Tizedesekkel(Tizedestort(-4, 3), 2), "0.00");
+    EXPECT_EQ(Tizedesekkel(Tizedestort(5, 3), 2), "0.01");
+    EXPECT_EQ(Tizedesekkel(Tizedestort(15, 1), 0), "2");
+    EXPECT_EQ(Tizedesekkel(Atlaga({8.0f, 8.0f, 8.5f}), 3), "8.167");
+    EXPECT_EQ(Tizedesekkel(Tort{}, 1), "0.0");
+}
+
 } // namespace
 
 } // namespace szamok
