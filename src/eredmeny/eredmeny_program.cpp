@@ -1,9 +1,11 @@
 // pontozas-eredmeny: the results sheet of a mark file, ranked by place, with names and ties.
+#include "eredmeny/beolvasas.h"
 #include "eredmeny/eredmenylap.h"
 #include "eredmeny/helyezes.h"
 #include "eredmeny/kategoriak.h"
 #include "eredmeny/lapszovegek.h"
-#include "eredmeny/nevek.h"
+#include "eredmeny/reszszovegek.h"
+#include "eredmeny/verseny.h"
 #include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 #include "kozos/keret.h"
@@ -28,10 +30,10 @@
 
 namespace {
 
-// Exit statuses.
-constexpr int rendben = 0;                  // at least one score
-constexpr int nincs_pontszam = 1;           // the file is read but gives no score at all
-constexpr int hiba = kozos::kudarc_allapot; // a file cannot be read, or the arguments are wrong
+using eredmeny::Forma;
+using eredmeny::hiba;
+using eredmeny::nincs_pontszam;
+using eredmeny::rendben;
 
 // Its name, as the build names it.
 constexpr std::string_view program = PONTOZAS_NEV;
@@ -39,18 +41,15 @@ constexpr std::string_view program = PONTOZAS_NEV;
 // More marks set aside than this are as many as none can have.
 constexpr std::uint64_t legtobb_elhagyott = 1000000000000000000;
 
-// What the sheet is written as: text for a terminal, CSV for a spreadsheet, JSON Lines for a
-// program.
-enum class Forma { szoveg, csv, json };
+// The most decimals that --decimals takes, as far as a contest's figures need.
+constexpr int legtobb_tizedes = 18;
 
-struct Parancs {
-    eredmeny::Szabaly szabaly;
+// What the command line asks: all that a contest of several parts takes, and what one file's
+// sheet takes besides.
+struct Parancs : eredmeny::Versenyparancs {
     std::string fajl = "t2.txt";
-    std::string nevsor; // --names FILE
-    kozos::Olvasasmod mod;
-    std::optional<std::string> kategoria; // --category NAME
-    std::string jegyek_ki;                // --marks-out FILE
-    Forma forma = Forma::szoveg;
+    std::string jegyek_ki; // --marks-out FILE
+    bool verseny = false;  // several files, or an option of a contest's parts
     bool sugo = false;
     bool valtozat = false;
 };
@@ -67,6 +66,10 @@ bool Egesz(const std::string& text, std::uint64_t& k)
     }
     return !text.empty();
 }
+
+// The options of a contest's parts, each with its value.
+const std::vector<std::string_view> reszkapcsolok = {"--weights", "--decimals", "--missing",
+                                                     "--parts"};
 
 // The tie-breaks by the names that --tie-break takes.
 constexpr std::pair<std::string_view, eredmeny::Dontes> dontesek[] = {
@@ -95,6 +98,76 @@ std::string Dontesnevek()
     return nevek;
 }
 
+// The values of a list, separated by commas.
+std::vector<std::string> Lista(const std::string& text)
+{
+    std::vector<std::string> l;
+    std::size_t eleje = 0;
+    for (std::size_t vesszo; (vesszo = text.find(',', eleje)) != std::string::npos;) {
+        l.push_back(text.substr(eleje, vesszo - eleje));
+        eleje = vesszo + 1;
+    }
+    l.push_back(text.substr(eleje));
+    return l;
+}
+
+// Sets t to the factor that text is: digits, with a decimal point among them or none, at most
+// as many as a 64-bit integer holds.
+bool Sulybol(const std::string& text, szamok::Tort& t)
+{
+    constexpr int legtobb_jegy = 18;
+    std::int64_t egesz = 0;
+    int jegyek = 0;
+    int tizedesek = -1; // none before the point
+    for (char c : text) {
+        if (c == '.' && tizedesek < 0) {
+            tizedesek = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++jegyek > legtobb_jegy) {
+            return false;
+        }
+        egesz = egesz * 10 + (c - '0');
+        tizedesek += tizedesek >= 0 ? 1 : 0;
+    }
+    t = szamok::Tizedestort(egesz, std::max(tizedesek, 0));
+    return jegyek > 0 && tizedesek != 0;
+}
+
+// Reads the options of a contest's parts into p; false, with r saying what is wrong, when k is
+// one of them and wrong.
+bool Reszekbol(const kozos::Kapcsolo& k, Parancs& p, kozos::Rossz& r, std::string& valasztasok)
+{
+    eredmeny::Osszeadas& o = p.osszeadas;
+    std::uint64_t tizedesek = 0;
+    if (k.nev == "--weights") {
+        o.sulyok.clear();
+        for (const std::string& s : Lista(k.ertek)) {
+            if (!Sulybol(s, o.sulyok.emplace_back())) {
+                r = {kozos::Parancshiba::szam_kell, k.nev, s};
+                return false;
+            }
+        }
+    } else if (k.nev == "--decimals") {
+        if (!Egesz(k.ertek, tizedesek) || tizedesek > legtobb_tizedes) {
+            r = {kozos::Parancshiba::valasztas_kell, k.nev, k.ertek};
+            valasztasok = "0, 1, …, " + std::to_string(legtobb_tizedes);
+            return false;
+        }
+        o.tizedesek = static_cast<int>(tizedesek);
+    } else if (k.nev == "--missing") {
+        if (k.ertek != "last" && k.ertek != "zero") {
+            r = {kozos::Parancshiba::valasztas_kell, k.nev, k.ertek};
+            valasztasok = "last, zero";
+            return false;
+        }
+        o.nullaval = k.ertek == "zero";
+    } else if (k.nev == "--parts") {
+        p.reszek = Lista(k.ertek);
+    }
+    return true;
+}
+
 // Reads the arguments into p; returns hiba, after the message, when they are wrong.
 int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
 {
@@ -103,17 +176,20 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::Szetbont(
             argc, argv,
             kozos::Es({"--names", "--tie-break", "--drop", "--category", "--marks-out"},
-                      kozos::olvasas_ertekesek),
-            {"--sum", "--csv", "--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor,
-            r)) {
+                      kozos::Es(reszkapcsolok, kozos::olvasas_ertekesek)),
+            {"--sum", "--csv", "--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r,
+            true)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
         bool kezelt = false;
         std::string valasztasok;
-        if (!kozos::Olvasasbol(k, p.mod, kezelt, r, valasztasok)) {
+        if (!kozos::Olvasasbol(k, p.mod, kezelt, r, valasztasok) ||
+            !Reszekbol(k, p, r, valasztasok)) {
             return kozos::RosszParancs(program, r, nyelv, valasztasok);
         }
+        p.verseny = p.verseny || std::find(std::begin(reszkapcsolok), std::end(reszkapcsolok),
+                                           k.nev) != std::end(reszkapcsolok);
         if (k.nev == "--category") {
             p.kategoria = k.ertek;
         } else if ((k.nev == "--names" || k.nev == "--marks-out") && k.ertek.empty()) {
@@ -138,99 +214,9 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     if (!sor.fajlok.empty()) {
         p.fajl = sor.fajlok[0];
     }
+    p.fajlok = sor.fajlok.empty() ? std::vector<std::string>{p.fajl} : sor.fajlok;
+    p.verseny = p.verseny || p.fajlok.size() > 1;
     return rendben;
-}
-
-// Moves what stands after a tab in each of nevek into kategoriak, where one has a tab, as the
-// names that the checker writes of an export with categories.
-void Kategoriakra(std::vector<std::string>& nevek, std::vector<std::string>& kategoriak)
-{
-    const auto tabos = [](const std::string& n) { return n.find('\t') != std::string::npos; };
-    if (std::none_of(nevek.begin(), nevek.end(), tabos)) {
-        return;
-    }
-    kategoriak.clear();
-    for (std::string& n : nevek) {
-        const std::size_t tab = std::min(n.find('\t'), n.size());
-        kategoriak.push_back(tab < n.size() ? n.substr(tab + 1) : "");
-        n.erase(tab);
-    }
-}
-
-// Reads the names of the file nev for the table's competitors into nevek, and the categories
-// after them into kategoriak, in the code page that mod names or else UTF-8, where they are not
-// in a Windows one; false, after the message, when it cannot be read or names another
-// number of competitors.
-bool NevsortOlvas(const std::string& nev, const kozos::Olvasasmod& mod, std::size_t versenyzok,
-                  std::vector<std::string>& nevek, std::vector<std::string>& kategoriak,
-                  kozos::Nyelv nyelv)
-{
-    std::string bajtok;
-    if (!kozos::Beolvas(program, nev, bajtok, nyelv)) {
-        return false;
-    }
-    // A spreadsheet's plain CSV is in a Windows code page: read so, and said.
-    const kozos::Kodlap kodlap = mod.kodlap ? *mod.kodlap : kozos::KodlapotSejt(bajtok);
-    if (kodlap != kozos::Kodlap::utf8) {
-        bajtok = kozos::Utf8ba(bajtok, kodlap);
-        std::cerr << program << ": "
-                  << eredmeny::NemUtf8Nevek(kozos::Lathato(nev), kozos::KodlapNeve(kodlap), nyelv);
-    }
-    nevek = eredmeny::Nevek(bajtok);
-    // An editor may leave one empty line after the last name.
-    if (nevek.size() == versenyzok + 1 && nevek.back().empty()) {
-        nevek.pop_back();
-    }
-    Kategoriakra(nevek, kategoriak);
-    if (nevek.size() != versenyzok) {
-        std::cerr << program << ": "
-                  << eredmeny::Nevszamhiba(kozos::Lathato(nev), nevek.size(), versenyzok, nyelv);
-        return false;
-    }
-    std::size_t uresek = 0;
-    std::size_t elso = 0;
-    for (std::size_t i = 0; i < nevek.size(); i++) {
-        elso = uresek == 0 ? i + 1 : elso;
-        uresek += nevek[i].empty() ? 1 : 0;
-        elso = uresek == 0 ? 0 : elso;
-    }
-    if (uresek > 0) {
-        std::cerr << program << ": "
-                  << eredmeny::UresNevek(kozos::Lathato(nev), uresek, elso, nyelv);
-    }
-    return true;
-}
-
-// Reads the export bajtok into m, its marks into t, its names into nevek and its categories into
-// kategoriak; false, after the message, when it cannot be read.
-bool MunkalapbolOlvas(const Parancs& p, std::string_view bajtok, kozos::Munkalap& m,
-                      eredmeny::Ponttabla& t, std::vector<std::string>& nevek,
-                      std::vector<std::string>& kategoriak, kozos::Nyelv nyelv)
-{
-    const kozos::Olvasas o = kozos::MunkalapOlvas(bajtok, p.mod, m);
-    const std::string fajl = kozos::Lathato(p.fajl);
-    if (o.hiba != kozos::Olvashiba::nincs) {
-        std::cerr << program << ": " << fajl << ":" << o.sor << ": " << kozos::Olvashibaja(o, nyelv)
-                  << '\n';
-        return false;
-    }
-    t.reserve(m.versenyzok.size());
-    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
-        t.push_back(m.Sora(v));
-    }
-    // The names and categories move to where the sheet takes them from.
-    nevek = std::move(m.nevek);
-    kategoriak = std::move(m.kategoriak);
-    std::ostringstream uzenet;
-    if (p.forma == Forma::csv) {
-        uzenet << program << ": " << fajl << ": " << kozos::Leiras(m, nyelv) << '\n';
-    }
-    for (const kozos::Cellagond& g : m.gondok) {
-        uzenet << program << ": " << fajl << ":" << g.sor << ": " << kozos::Gondja(g, nyelv)
-               << '\n';
-    }
-    std::cerr << uzenet.str();
-    return true;
 }
 
 // Writes the sheet of p's file; returns the exit status.
@@ -241,26 +227,21 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         !kozos::IrhatoCel(program, "--marks-out", p.fajl, p.jegyek_ki, cel, nyelv)) {
         return hiba;
     }
-    std::string bajtok;
-    if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
-        return hiba;
-    }
-    eredmeny::Ponttabla t;
-    std::vector<std::string> nevek;
-    std::vector<std::string> kategoriak;
-    kozos::Munkalap m;
-    const bool munkalap = kozos::Munkalape(bajtok, p.mod);
-    if (!munkalap) {
-        TablaBajtokbol(bajtok, t);
-    } else if (!MunkalapbolOlvas(p, bajtok, m, t, nevek, kategoriak, nyelv)) {
+    eredmeny::Beolvasott b;
+    if (!eredmeny::FajltOlvas(program, p.fajl, p.mod, p.forma == Forma::csv, b, nyelv)) {
         return hiba;
     }
     // The marks as the scorer reads them: a mark file is one already.
     if (!p.jegyek_ki.empty() &&
-        !kozos::Kiir(program, p.jegyek_ki, munkalap ? kozos::Jegyfajl(m) : bajtok, cel, nyelv)) {
+        !kozos::Kiir(program, p.jegyek_ki, b.munkalap ? kozos::Jegyfajl(*b.munkalap) : b.bajtok,
+                     cel, nyelv)) {
         return hiba;
     }
-    if (!p.nevsor.empty() && !NevsortOlvas(p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
+    const eredmeny::Ponttabla& t = b.tabla;
+    std::vector<std::string>& nevek = b.nevek;
+    std::vector<std::string>& kategoriak = b.kategoriak;
+    if (!p.nevsor.empty() &&
+        !eredmeny::NevsortOlvas(program, p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
         return hiba;
     }
     if (p.kategoria &&
@@ -281,7 +262,7 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
                             p.szabaly,
                             nevek,
                             nyelv,
-                            munkalap ? &m : nullptr,
+                            b.munkalap ? &*b.munkalap : nullptr,
                             csoportos ? &kategoriak : nullptr,
                             csoportok};
     if (p.forma == Forma::csv) {
@@ -300,6 +281,22 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     return rendben;
 }
 
+// Writes the sheet of the contest of p's files; returns the exit status.
+int Verseny(const Parancs& p, kozos::Nyelv nyelv)
+{
+    // Each asks for one file's ranking or marks.
+    const std::pair<const char*, bool> egyfajlosak[] = {
+        {"--tie-break", p.szabaly.dontes != eredmeny::Dontes::nincs},
+        {"--marks-out", !p.jegyek_ki.empty()}};
+    for (const auto& [kapcsolo, adott] : egyfajlosak) {
+        if (adott) {
+            std::cerr << program << ": " << eredmeny::EgyFajlos(kapcsolo, nyelv);
+            return hiba;
+        }
+    }
+    return eredmeny::Verseny(program, p, nyelv);
+}
+
 // The whole run: returns the exit status.
 int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
 {
@@ -312,6 +309,8 @@ int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
         std::cout << eredmeny::EredmenySugo(nyelv);
     } else if (p.valtozat) {
         std::cout << PONTOZAS_NEV " " PONTOZAS_VERSION "\n";
+    } else if (p.verseny) {
+        allapot = Verseny(p, nyelv);
     } else {
         allapot = Eredmeny(p, nyelv);
     }

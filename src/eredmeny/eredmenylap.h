@@ -12,6 +12,10 @@
 
 namespace eredmeny {
 
+// What a sheet is written as: text for a terminal, CSV for a spreadsheet, JSON Lines for a
+// program.
+enum class Forma { szoveg, csv, json };
+
 // What the sheet shows: the table, its rows ranked under the rule, the names (none when empty,
 // else one for each row) and the language; for an export, the export that the table holds the
 // marks of; the categories (none, or one for each row), and where each category's ranking starts

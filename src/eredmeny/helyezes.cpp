@@ -110,16 +110,9 @@ std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabal
     return ki;
 }
 
-float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
+std::vector<float> Tartottak(const std::vector<float>& sor, const Szabaly& sz)
 {
-    if (sor.size() < Legkevesebb(sz)) {
-        return std::numeric_limits<float>::quiet_NaN();
-    }
     const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
-    if (sz.elhagyott == 1 && !sz.osszeg) {
-        return szamok::PontosAtlag(sor, sor[ki[0]],
-                                   sor[ki[1]]); // the scorer's own rule, with no copy
-    }
     std::vector<float> tartott;
     tartott.reserve(sor.size() - ki.size());
     auto k = ki.begin();
@@ -130,6 +123,20 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
             tartott.push_back(sor[j]);
         }
     }
+    return tartott;
+}
+
+float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
+{
+    if (sor.size() < Legkevesebb(sz)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (sz.elhagyott == 1 && !sz.osszeg) {
+        // The scorer's own rule, with no copy.
+        const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
+        return szamok::PontosAtlag(sor, sor[ki[0]], sor[ki[1]]);
+    }
+    const std::vector<float> tartott = Tartottak(sor, sz);
     return szamok::PontosHanyados(tartott, sz.osszeg ? 1 : tartott.size());
 }
 

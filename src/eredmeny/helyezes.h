@@ -31,6 +31,9 @@ std::uint64_t Legkevesebb(const Szabaly& sz);
 // order. Empty when sor has too few marks for a score.
 std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabaly& sz);
 
+// The marks of sor that sz keeps, in their order.
+std::vector<float> Tartottak(const std::vector<float>& sor, const Szabaly& sz);
+
 // The score of sor under sz, exact and rounded once to the nearest float, ties to even: the mean
 // or the sum of the kept marks, each counting as its shortest decimal; +0 for one that rounds to
 // zero, infinite for a sum beyond the float range. NaN with fewer than Legkevesebb(sz) marks.

@@ -5,9 +5,6 @@
 
 namespace eredmeny {
 
-namespace {
-
-// The rows of each category, in file order, the categories in the order they first appear.
 std::vector<std::vector<std::size_t>> Csoportok(const std::vector<std::string>& kategoriak,
                                                 const std::optional<std::string>& csak)
 {
@@ -26,8 +23,6 @@ std::vector<std::vector<std::size_t>> Csoportok(const std::vector<std::string>& 
     }
     return tagok;
 }
-
-} // namespace
 
 std::vector<Helyezett> KategoriankentRangsor(const Ponttabla& t,
                                              const std::vector<std::string>& kategoriak,

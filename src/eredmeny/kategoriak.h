@@ -11,6 +11,11 @@
 
 namespace eredmeny {
 
+// The rows of each category of kategoriak, in their order, the categories in the order they
+// first appear; only the category csak where it is given.
+std::vector<std::vector<std::size_t>> Csoportok(const std::vector<std::string>& kategoriak,
+                                                const std::optional<std::string>& csak);
+
 // The rows of t ranked under sz within each category of kategoriak (one for each row), the
 // categories in the order they first appear, one ranking after the other; only the category
 // csak where it is given. Sets csoportok to where each category's ranking starts.

@@ -186,13 +186,16 @@ std::string NincsKategoria(const std::string& fajl, const std::string& kategoria
 std::string EredmenySugo(kozos::Nyelv nyelv)
 {
     if (nyelv == kozos::Nyelv::magyar) {
-        return "Használat: pontozas-eredmeny [KAPCSOLÓK] [FÁJL]\n"
+        return "Használat: pontozas-eredmeny [KAPCSOLÓK] [FÁJL]...\n"
                "A FÁJL (alapértelmezés: t2.txt), egy pontfájl vagy táblázatból mentett fájl\n"
                "bírói pontjaiból eredménylapot ír: a versenyzőket helyezés szerint, a legjobbal\n"
                "kezdve, soruk számával (1-től), a pontozas program sorszámával (0-tól),\n"
                "nevükkel, pontszámukkal és bírói pontjaikkal; az elhagyott pontok szögletes\n"
                "zárójelben állnak. Kapcsolók nélkül a pontszám pontosan az, amit a pontozas\n"
                "program kiír, és az első helyezettek az ő nyertesei.\n"
+               "Több FÁJL egy verseny részei (fordulók, ugrások, komponensek): a lapon\n"
+               "részenként egy oszlop és az összesített pontszám áll. A részek versenyzőit\n"
+               "rajtszám, név vagy sor szerint párosítja.\n"
                "\n"
                "  --names NÉVSOR     a versenyzők nevei: a NÉVSOR N. sora a FÁJL N. sorának\n"
                "                     versenyzőjét nevezi meg\n"
@@ -209,19 +212,28 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
                "  --marks-out PONTOK a pontozas által olvasott pontfájlt a PONTOK fájlba írja:\n"
                "                     N. sora az N. sorszámú versenyző bírói pontjai\n"
                "  --category NÉV     csak a NÉV kategória rangsora\n"
+               "  --weights S1,S2,...  a részek szorzói, tizedesponttal (alapértelmezés: 1)\n"
+               "  --decimals D       minden rész és súlyozott pontszám kerekítése D\n"
+               "                     tizedesjegyre (5-től felfelé); az összeg ezek összege\n"
+               "  --missing MÓD      pontszám nélküli rész: last (a több részben pontozottak\n"
+               "                     mögé kerül, ez az alapértelmezés) vagy zero (0 pont)\n"
+               "  --parts NÉV,...    a részek fejléce (alapértelmezés: a fájlok neve)\n"
                "  --help             ez a súgó\n"
                "  --version          a program változata\n" +
                std::string(kozos::OlvasasSugo(nyelv)) +
                "\n"
-               "Kilépési kód: 0, ha van pontszám; 1, ha egyetlen versenyzőnek sincs; 2, ha a\n"
-               "fájl nem olvasható, vagy a kapcsolók hibásak.\n";
+               "Kilépési kód: 0, ha van pontszám; 1, ha egyetlen versenyzőnek sincs; 2, ha egy\n"
+               "fájl nem olvasható, a részek nem párosíthatók, vagy a kapcsolók hibásak.\n";
     }
-    return "Usage: pontozas-eredmeny [OPTION]... [FILE]\n"
+    return "Usage: pontozas-eredmeny [OPTION]... [FILE]...\n"
            "Write the results sheet of FILE (t2.txt by default), a mark file or a\n"
            "spreadsheet's export: the competitors by place, the best first, with their line\n"
            "(from 1), the number pontozas prints (from 0), their name, their score and their\n"
            "marks, the marks set aside in brackets. Without options each score is the one\n"
            "pontozas prints, and first place holds its winners.\n"
+           "Several FILEs are the parts of one contest (rounds, dives, components): the\n"
+           "sheet has a column for each part and the total. The parts' competitors are\n"
+           "matched by start number, name or line.\n"
            "\n"
            "  --names NAMES      the competitors' names: line N of NAMES names the competitor\n"
            "                     on line N of FILE\n"
@@ -237,12 +249,18 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
            "  --marks-out MARKS  write to MARKS the mark file that pontozas reads: line N\n"
            "                     holds the marks of competitor No. N\n"
            "  --category NAME    only the ranking of the category NAME\n"
+           "  --weights W1,W2,...  the parts' factors, with decimal points (default 1)\n"
+           "  --decimals D       round each part's score and weighted score to D decimals,\n"
+           "                     halves up; the total is the sum of those\n"
+           "  --missing RULE     a part without a score: last (ranked after those scored\n"
+           "                     in more parts, the default) or zero (counts as 0)\n"
+           "  --parts NAME,...   the parts' headings (default: the files' names)\n"
            "  --help             display this help and exit\n"
            "  --version          output version information and exit\n" +
            std::string(kozos::OlvasasSugo(nyelv)) +
            "\n"
            "Exit status: 0 with a score, 1 if no competitor has one, 2 if a file cannot be\n"
-           "read or the arguments are wrong.\n";
+           "read, the parts cannot be matched or the arguments are wrong.\n";
 }
 
 } // namespace eredmeny

@@ -60,7 +60,7 @@ std::string Szovege(const Rossz& r, bool magyar, std::string_view valasztasok)
 } // namespace
 
 bool Szetbont(int argc, char** argv, const std::vector<std::string_view>& ertekesek,
-              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r)
+              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r, bool tobb)
 {
     bool kapcsolok = true;
     for (int i = 1; i < argc; i++) {
@@ -99,7 +99,7 @@ bool Szetbont(int argc, char** argv, const std::vector<std::string_view>& erteke
             p.fajlok.push_back(a);
         }
     }
-    if (p.fajlok.size() > 1) {
+    if (p.fajlok.size() > 1 && !tobb) {
         r = {Parancshiba::egy_fajl, "", ""};
         return false;
     }

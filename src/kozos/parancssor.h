@@ -45,10 +45,11 @@ struct Rossz {
 };
 
 // Reads argv into p: the options of ertekesek take a value, after "=" or as the next argument,
-// those of egyszeruek none, and "--" ends the options. False on a wrong command line, with r
-// saying what is wrong.
+// those of egyszeruek none, and "--" ends the options; more than one file only where tobb. False
+// on a wrong command line, with r saying what is wrong.
 bool Szetbont(int argc, char** argv, const std::vector<std::string_view>& ertekesek,
-              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r);
+              const std::vector<std::string_view>& egyszeruek, Parancssor& p, Rossz& r,
+              bool tobb = false);
 
 // The message of the program's wrong command line, then the line that points to its --help, each
 // with its line feed; valasztasok lists the choices of valasztas_kell.

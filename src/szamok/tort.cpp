@@ -1,6 +1,7 @@
 #include "szamok/tort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -87,13 +88,22 @@ Limbek Szor(const Limbek& a, const Limbek& b)
     return c;
 }
 
+// The powers of ten up to this are kept, made once; beyond it they are multiplied out.
+constexpr int kesz_tizesek = 96;
+
 Limbek Tizes(int k)
 {
-    Limbek t = {1};
-    for (int j = 0; j < k; j++) {
-        t = Szor(t, {10});
+    static const std::vector<Limbek> hatvanyok = [] {
+        std::vector<Limbek> h = {{1}};
+        for (int j = 1; j <= kesz_tizesek; j++) {
+            h.push_back(Szor(h.back(), {10}));
+        }
+        return h;
+    }();
+    if (k <= kesz_tizesek) {
+        return hatvanyok[static_cast<std::size_t>(k)];
     }
-    return t;
+    return Szor(hatvanyok.back(), Tizes(k - kesz_tizesek));
 }
 
 std::size_t Bitek(const Limbek& a)
@@ -123,8 +133,33 @@ std::uint32_t Oszt(Limbek& a, std::uint32_t d)
     return static_cast<std::uint32_t>(maradek);
 }
 
+// Whether r, of one limb more than b and maybe leading zero limbs, is at least b.
+bool Legalabb(const Limbek& r, const Limbek& b)
+{
+    if (r.back() != 0) {
+        return true;
+    }
+    for (std::size_t k = b.size(); k-- > 0;) {
+        if (r[k] != b[k]) {
+            return r[k] > b[k];
+        }
+    }
+    return true;
+}
+
+// r becomes r - b, in place; r >= b, and r has at least as many limbs.
+void Levon(Limbek& r, const Limbek& b)
+{
+    std::uint64_t kolcson = 0;
+    for (std::size_t k = 0; k < r.size(); k++) {
+        const std::uint64_t y = (k < b.size() ? b[k] : 0) + kolcson;
+        kolcson = r[k] < y ? 1 : 0;
+        r[k] = static_cast<std::uint32_t>((std::uint64_t{r[k]} + (kolcson << limbbitek)) - y);
+    }
+}
+
 // a / b rounded down, and the remainder in maradek; b is not zero. By a single limb at once,
-// else bit by bit, which is plenty for the few hundred bits of a contest's totals.
+// else bit by bit in place, which is plenty for the few hundred bits of a contest's totals.
 Limbek Per(const Limbek& a, const Limbek& b, Limbek& maradek)
 {
     if (b.size() == 1) {
@@ -133,19 +168,34 @@ Limbek Per(const Limbek& a, const Limbek& b, Limbek& maradek)
         return q;
     }
     Limbek q(a.size(), 0);
-    maradek.clear();
+    maradek.assign(b.size() + 1, 0);
     for (std::size_t k = Bitek(a); k-- > 0;) {
-        maradek = Plusz(maradek, maradek);
-        if (Bit(a, k)) {
-            maradek = Plusz(maradek, {1});
+        std::uint32_t be = Bit(a, k) ? 1 : 0; // maradek = 2 maradek + the bit
+        for (std::uint32_t& l : maradek) {
+            const std::uint32_t ki = l >> (limbbitek - 1);
+            l = (l << 1) | be;
+            be = ki;
         }
-        if (Meret(maradek, b) >= 0) {
-            maradek = Minusz(maradek, b);
+        if (Legalabb(maradek, b)) {
+            Levon(maradek, b);
             q[k / limbbitek] |= std::uint32_t{1} << (k % limbbitek);
         }
     }
+    Levag(maradek);
     Levag(q);
     return q;
+}
+
+// a roughly, within a relative 2^-50: its top three limbs; infinite beyond a double's range.
+double Nagysaga(const Limbek& a)
+{
+    constexpr double limb = 4294967296.0; // 2^limbbitek
+    const std::size_t n = a.size();
+    if (n < 3) {
+        return n == 0 ? 0.0 : n == 1 ? a[0] : a[1] * limb + a[0];
+    }
+    const double x = (a[n - 1] * limb + a[n - 2]) * limb + a[n - 3];
+    return n == 3 ? x : std::ldexp(x, limbbitek * static_cast<int>(n - 3));
 }
 
 // The digits of a in decimal, "0" for zero: nine at a time.
@@ -172,6 +222,37 @@ Limbek KerekEgesz(const Tort& a, int k)
     const Limbek ketszeres = Plusz(nevezo, nevezo);
     Limbek maradek;
     return Per(Plusz(Plusz(szamlalo, szamlalo), nevezo), ketszeres, maradek);
+}
+
+// a to jegyek significant digits, as Jegyekkel writes it, where 10^x <= |a| < 10^(x+1).
+std::string Leirva(const Tort& a, int jegyek, int x)
+{
+    std::string d = Decimalisan(KerekEgesz(a, jegyek - 1 - x));
+    if (static_cast<int>(d.size()) > jegyek) { // rounded up to the next power of ten
+        x++;
+        d.pop_back();
+    }
+    const bool hatvanyos = x < -4 || x >= jegyek;
+    std::string s;
+    if (hatvanyos) {
+        s = d.substr(0, 1) + "." + d.substr(1);
+    } else if (x >= 0) {
+        s = d.substr(0, static_cast<std::size_t>(x) + 1) + "." +
+            d.substr(static_cast<std::size_t>(x) + 1);
+    } else {
+        s = "0." + std::string(static_cast<std::size_t>(-x - 1), '0') + d;
+    }
+    while (s.back() == '0') {
+        s.pop_back();
+    }
+    if (s.back() == '.') {
+        s.pop_back();
+    }
+    if (hatvanyos) {
+        const int e = std::abs(x);
+        s += std::string(x < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
+    }
+    return (a.negativ ? "-" : "") + s;
 }
 
 } // namespace
@@ -232,11 +313,29 @@ Tort Szorzat(const Tort& a, const Tort& b)
 
 int Hasonlit(const Tort& a, const Tort& b)
 {
+    return Hasonlit(a, b, Kozelitve(a), Kozelitve(b));
+}
+
+int Hasonlit(const Tort& a, const Tort& b, double ka, double kb)
+{
     if (a.negativ != b.negativ) {
         return a.negativ ? -1 : 1;
     }
-    const int meret = Meret(Szor(a.szamlalo, b.nevezo), Szor(b.szamlalo, a.nevezo));
+    // Sizes far enough apart that the rough ones tell them apart need no products.
+    constexpr int biztos = -40;
+    const double x = std::abs(ka);
+    const double y = std::abs(kb);
+    const bool messze = std::isfinite(x) && std::isfinite(y) &&
+                        std::abs(x - y) > std::ldexp(std::max(x, y), biztos);
+    const int meret =
+        messze ? (x < y ? -1 : 1) : Meret(Szor(a.szamlalo, b.nevezo), Szor(b.szamlalo, a.nevezo));
     return a.negativ ? -meret : meret;
+}
+
+double Kozelitve(const Tort& a)
+{
+    const double x = Nagysaga(a.szamlalo) / Nagysaga(a.nevezo);
+    return a.negativ ? -x : x;
 }
 
 Tort Kerekitve(const Tort& a, int tizedesek)
@@ -253,8 +352,14 @@ std::string Jegyekkel(const Tort& a, int jegyek)
     if (a.szamlalo.empty()) {
         return "0";
     }
-    // The decimal exponent x of |a|, 10^x <= |a| < 10^(x+1), from the digits of its whole part,
-    // or of |a| scaled up until it has one.
+    // The decimal exponent x of |a|, 10^x <= |a| < 10^(x+1): from its rough size where that is
+    // not near a power of ten, else from the digits of its whole part, or of |a| scaled up until
+    // it has one.
+    constexpr double hatvany_kozel = 1e-9;
+    const double lg = std::log10(std::abs(Kozelitve(a)));
+    if (std::isfinite(lg) && std::abs(lg - std::round(lg)) > hatvany_kozel) {
+        return Leirva(a, jegyek, static_cast<int>(std::floor(lg)));
+    }
     Limbek maradek;
     const Limbek egesz = Per(a.szamlalo, a.nevezo, maradek);
     int x = static_cast<int>(Decimalisan(egesz).size()) - 1;
@@ -264,32 +369,7 @@ std::string Jegyekkel(const Tort& a, int jegyek)
             x--;
         }
     }
-    std::string d = Decimalisan(KerekEgesz(a, jegyek - 1 - x));
-    if (static_cast<int>(d.size()) > jegyek) { // rounded up to the next power of ten
-        x++;
-        d.pop_back();
-    }
-    const bool hatvanyos = x < -4 || x >= jegyek;
-    std::string s;
-    if (hatvanyos) {
-        s = d.substr(0, 1) + "." + d.substr(1);
-    } else if (x >= 0) {
-        s = d.substr(0, static_cast<std::size_t>(x) + 1) + "." +
-            d.substr(static_cast<std::size_t>(x) + 1);
-    } else {
-        s = "0." + std::string(static_cast<std::size_t>(-x - 1), '0') + d;
-    }
-    while (s.back() == '0') {
-        s.pop_back();
-    }
-    if (s.back() == '.') {
-        s.pop_back();
-    }
-    if (hatvanyos) {
-        const int e = std::abs(x);
-        s += std::string(x < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
-    }
-    return (a.negativ ? "-" : "") + s;
+    return Leirva(a, jegyek, x);
 }
 
 std::string Tizedesekkel(const Tort& a, int tizedesek)

@@ -31,8 +31,14 @@ Tort Tizedestort(std::int64_t egesz, int tizedesek);
 Tort Osszeg(const Tort& a, const Tort& b);
 Tort Szorzat(const Tort& a, const Tort& b);
 
+// a roughly, within a relative 2^-49; infinite or NaN beyond a double's range.
+double Kozelitve(const Tort& a);
+
 // -1, 0 or 1 as a is below, equal to or above b.
 int Hasonlit(const Tort& a, const Tort& b);
+// The same, given ka and kb, Kozelitve(a) and Kozelitve(b), which spare the products where they
+// tell a and b apart.
+int Hasonlit(const Tort& a, const Tort& b, double ka, double kb);
 
 // a rounded to tizedesek decimals, halves away from zero, as sports round their scores.
 Tort Kerekitve(const Tort& a, int tizedesek);

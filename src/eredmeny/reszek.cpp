@@ -1,0 +1,220 @@
+#include "eredmeny/reszek.h"
+
+#include "szamok/atlag.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace eredmeny {
+
+namespace {
+
+bool Nevtelen(const Resz& r)
+{
+    return r.nevek.empty() && !r.tabla.empty();
+}
+
+// The key that every part has: start numbers, else names, else lines; sets p's hiba where some
+// parts have names and others none.
+Kulcs Kulcsa(const std::vector<Resz>& reszek, Parositas& p)
+{
+    if (std::all_of(reszek.begin(), reszek.end(),
+                    [](const Resz& r) { return r.Rajtszamai() != nullptr; })) {
+        return Kulcs::rajtszam;
+    }
+    const auto nevek =
+        std::find_if(reszek.begin(), reszek.end(), [](const Resz& r) { return !r.nevek.empty(); });
+    if (nevek == reszek.end()) {
+        return Kulcs::sor;
+    }
+    const auto nevtelen = std::find_if(reszek.begin(), reszek.end(), Nevtelen);
+    if (nevtelen != reszek.end()) {
+        p.hiba = Parositas::Hiba::nevtelen;
+        p.resz = static_cast<std::size_t>(nevek - reszek.begin());
+        p.masik = static_cast<std::size_t>(nevtelen - reszek.begin());
+    }
+    return Kulcs::nev;
+}
+
+// The competitors of parts matched by line: row v of every part is one competitor.
+std::vector<Indulo> Sorrol(const std::vector<Resz>& reszek, Parositas& p)
+{
+    const std::size_t n = reszek[0].tabla.size();
+    for (std::size_t r = 1; r < reszek.size(); r++) {
+        if (reszek[r].tabla.size() != n) {
+            p.hiba = Parositas::Hiba::szamok;
+            p.masik = r;
+            return {};
+        }
+    }
+    std::vector<Indulo> indulok;
+    indulok.reserve(n);
+    for (std::size_t v = 0; v < n; v++) {
+        indulok.emplace_back(reszek.size(), v);
+    }
+    return indulok;
+}
+
+// Row v's key in part r: its start number, or its name, with its category where kategoriaval.
+std::string KulcsSzo(const Resz& r, std::size_t v, Kulcs k, bool kategoriaval)
+{
+    if (k == Kulcs::rajtszam) {
+        return (*r.Rajtszamai())[v];
+    }
+    // The name's length first keeps apart a name and category that run into each other.
+    return kategoriaval ? std::to_string(r.nevek[v].size()) + ':' + r.nevek[v] + r.kategoriak[v]
+                        : r.nevek[v];
+}
+
+// The competitors of parts matched by start number or name.
+std::vector<Indulo> Kulcsrol(const std::vector<Resz>& reszek, Parositas& p)
+{
+    const bool kategoriaval =
+        p.kulcs == Kulcs::nev && std::all_of(reszek.begin(), reszek.end(), [](const Resz& r) {
+            return !r.kategoriak.empty() || r.tabla.empty();
+        });
+    std::unordered_map<std::string, std::size_t> hol; // each key's competitor
+    std::vector<Indulo> indulok;
+    for (std::size_t r = 0; r < reszek.size(); r++) {
+        for (std::size_t v = 0; v < reszek[r].tabla.size(); v++) {
+            std::string kulcs = KulcsSzo(reszek[r], v, p.kulcs, kategoriaval);
+            p.resz = r;
+            p.sor = reszek[r].Sora(v);
+            if ((p.kulcs == Kulcs::nev ? reszek[r].nevek[v] : kulcs).empty()) {
+                p.hiba = Parositas::Hiba::ures;
+                return {};
+            }
+            const auto [hely, uj] = hol.emplace(std::move(kulcs), indulok.size());
+            if (uj) {
+                indulok.emplace_back(reszek.size(), nincs_sor);
+                if (r > 0) {
+                    p.ujak.emplace_back(r, v);
+                }
+            }
+            std::size_t& sor = indulok[hely->second][r];
+            if (sor != nincs_sor) {
+                p.hiba = Parositas::Hiba::ketszer;
+                p.elso = reszek[r].Sora(sor);
+                p.kulcsszo = p.kulcs == Kulcs::nev ? reszek[r].nevek[v] : hely->first;
+                return {};
+            }
+            sor = v;
+        }
+    }
+    return indulok;
+}
+
+// Whether a is ahead of b under o.
+bool Elobb(const Osszesitett& a, const Osszesitett& b, const Osszeadas& o)
+{
+    if (!o.nullaval && a.reszei != b.reszei) {
+        return a.reszei > b.reszei;
+    }
+    return szamok::Hasonlit(a.osszeg, b.osszeg, a.kozel, b.kozel) > 0;
+}
+
+// The rows of one ranking in its order, with their places.
+void Rangsorol(std::vector<Osszesitett>& sor, const Osszeadas& o)
+{
+    const auto pontos = std::stable_partition(sor.begin(), sor.end(),
+                                              [](const Osszesitett& s) { return s.reszei > 0; });
+    const auto elobb = [&](const Osszesitett& a, const Osszesitett& b) { return Elobb(a, b, o); };
+    std::stable_sort(sor.begin(), pontos, elobb);
+    for (auto i = sor.begin(); i != pontos; ++i) {
+        const bool holtverseny = i != sor.begin() && !elobb(*(i - 1), *i);
+        i->helyezes =
+            holtverseny ? (i - 1)->helyezes : static_cast<std::size_t>(i - sor.begin()) + 1;
+    }
+}
+
+} // namespace
+
+std::size_t Resz::Sora(std::size_t v) const
+{
+    return munkalap ? munkalap->versenyzok[v].sor : v + 1;
+}
+
+const std::vector<std::string>* Resz::Rajtszamai() const
+{
+    return munkalap && munkalap->rajtszam != kozos::nincs_oszlop ? &munkalap->rajtszamok : nullptr;
+}
+
+std::size_t Elso(const Indulo& i)
+{
+    return static_cast<std::size_t>(
+        std::find_if(i.begin(), i.end(), [](std::size_t v) { return v != nincs_sor; }) - i.begin());
+}
+
+std::vector<Indulo> Parosit(const std::vector<Resz>& reszek, bool sorrol, Parositas& p)
+{
+    p.kulcs = sorrol ? Kulcs::sor : Kulcsa(reszek, p);
+    if (p.hiba != Parositas::Hiba::nincs) {
+        return {};
+    }
+    return p.kulcs == Kulcs::sor ? Sorrol(reszek, p) : Kulcsrol(reszek, p);
+}
+
+std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz)
+{
+    if (sor.size() < Legkevesebb(sz)) {
+        return std::nullopt;
+    }
+    const std::vector<float> tartott = Tartottak(sor, sz);
+    return szamok::Hanyadosa(szamok::Osszegezve(tartott), sz.osszeg ? 1 : tartott.size());
+}
+
+std::vector<Osszesitett> Osszesit(const std::vector<Resz>& reszek,
+                                  const std::vector<Indulo>& indulok, const Szabaly& sz,
+                                  const Osszeadas& o)
+{
+    const auto kerekitve = [&](szamok::Tort x) {
+        return o.tizedesek ? szamok::Kerekitve(x, *o.tizedesek) : x;
+    };
+    std::vector<Osszesitett> sor;
+    sor.reserve(indulok.size());
+    for (std::size_t i = 0; i < indulok.size(); i++) {
+        Osszesitett s;
+        s.indulo = i;
+        for (std::size_t r = 0; r < reszek.size(); r++) {
+            const std::size_t v = indulok[i][r];
+            std::optional<szamok::Tort> p =
+                v == nincs_sor ? std::nullopt : PontosEredmenye(reszek[r].tabla[v], sz);
+            std::optional<szamok::Tort> w;
+            if (p) {
+                p = kerekitve(*p);
+                w = kerekitve(szamok::Szorzat(*p, o.sulyok[r]));
+                s.osszeg = szamok::Osszeg(s.osszeg, *w);
+                s.reszei++;
+            }
+            s.pontok.push_back(std::move(p));
+            s.sulyozottak.push_back(std::move(w));
+        }
+        s.kozel = szamok::Kozelitve(s.osszeg);
+        sor.push_back(std::move(s));
+    }
+    return sor;
+}
+
+std::vector<Osszesitett> VersenyRangsor(std::vector<Osszesitett> sor,
+                                        const std::vector<std::vector<std::size_t>>& csoportositas,
+                                        const Osszeadas& o, std::vector<std::size_t>& csoportok)
+{
+    if (csoportositas.empty()) {
+        Rangsorol(sor, o);
+        return sor;
+    }
+    std::vector<Osszesitett> rangsor;
+    for (const std::vector<std::size_t>& tagok : csoportositas) {
+        csoportok.push_back(rangsor.size());
+        std::vector<Osszesitett> r;
+        r.reserve(tagok.size());
+        for (std::size_t k : tagok) {
+            r.push_back(std::move(sor[k]));
+        }
+        Rangsorol(r, o);
+        std::move(r.begin(), r.end(), std::back_inserter(rangsor));
+    }
+    return rangsor;
+}
+
+} // namespace eredmeny

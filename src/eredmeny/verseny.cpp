@@ -1,0 +1,149 @@
+#include "eredmeny/verseny.h"
+
+#include "eredmeny/beolvasas.h"
+#include "eredmeny/kategoriak.h"
+#include "eredmeny/lapszovegek.h"
+#include "eredmeny/reszlap.h"
+#include "eredmeny/reszszovegek.h"
+#include "kozos/kepernyo.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace eredmeny {
+
+namespace {
+
+// A part's heading by default: its file's name without the folder and the extension.
+std::string Toneve(const std::string& fajl)
+{
+    const std::size_t per = fajl.find_last_of("/\\");
+    std::string nev = per == std::string::npos ? fajl : fajl.substr(per + 1);
+    const std::size_t pont = nev.rfind('.');
+    return pont == std::string::npos || pont == 0 ? nev : nev.substr(0, pont);
+}
+
+// Whether each list that p gives holds one value a file; writes program's message where one
+// does not.
+bool Hosszak(std::string_view program, const Versenyparancs& p, kozos::Nyelv nyelv)
+{
+    const std::pair<const char*, std::size_t> listak[] = {{"--weights", p.osszeadas.sulyok.size()},
+                                                          {"--parts", p.reszek.size()}};
+    for (const auto& [kapcsolo, db] : listak) {
+        if (db != 0 && db != p.fajlok.size()) {
+            std::cerr << program << ": " << Listahossz(kapcsolo, db, p.fajlok.size(), nyelv);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the parts of p into reszek; false, after program's message, when one cannot be read.
+bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>& reszek,
+           kozos::Nyelv nyelv)
+{
+    std::vector<std::string> nevek;
+    std::vector<std::string> kategoriak;
+    for (std::size_t r = 0; r < p.fajlok.size(); r++) {
+        Beolvasott b;
+        if (!FajltOlvas(program, p.fajlok[r], p.mod, true, b, nyelv)) {
+            return false;
+        }
+        Resz resz;
+        resz.fajl = kozos::Lathato(p.fajlok[r]);
+        resz.nev = kozos::Lathato(p.reszek.empty() ? Toneve(p.fajlok[r]) : p.reszek[r]);
+        resz.tabla = std::move(b.tabla);
+        resz.nevek = std::move(b.nevek);
+        resz.kategoriak = std::move(b.kategoriak);
+        resz.munkalap = std::move(b.munkalap);
+        // The names file names every part's competitors, line for line.
+        if (!p.nevsor.empty() && r == 0 &&
+            !NevsortOlvas(program, p.nevsor, p.mod, resz.tabla.size(), nevek, kategoriak, nyelv)) {
+            return false;
+        }
+        if (!p.nevsor.empty() && nevek.size() != resz.tabla.size()) {
+            std::cerr << program << ": "
+                      << Nevszamhiba(kozos::Lathato(p.nevsor), nevek.size(), resz.tabla.size(),
+                                     nyelv);
+            return false;
+        }
+        if (!p.nevsor.empty()) {
+            resz.nevek = nevek;
+            resz.kategoriak = kategoriak;
+        }
+        reszek.push_back(std::move(resz));
+    }
+    return true;
+}
+
+// Each competitor's category, from the first part that holds it; none where no part has any.
+std::vector<std::string> Kategoriai(const std::vector<Resz>& reszek,
+                                    const std::vector<Indulo>& indulok)
+{
+    if (std::all_of(reszek.begin(), reszek.end(),
+                    [](const Resz& r) { return r.kategoriak.empty(); })) {
+        return {};
+    }
+    std::vector<std::string> k;
+    k.reserve(indulok.size());
+    for (const Indulo& i : indulok) {
+        const Resz& r = reszek[Elso(i)];
+        k.push_back(r.kategoriak.empty() ? "" : r.kategoriak[i[Elso(i)]]);
+    }
+    return k;
+}
+
+} // namespace
+
+int Verseny(std::string_view program, const Versenyparancs& p, kozos::Nyelv nyelv)
+{
+    if (!Hosszak(program, p, nyelv)) {
+        return hiba;
+    }
+    std::vector<Resz> reszek;
+    if (!Olvas(program, p, reszek, nyelv)) {
+        return hiba;
+    }
+    Parositas par;
+    const std::vector<Indulo> indulok = Parosit(reszek, !p.nevsor.empty(), par);
+    if (par.hiba != Parositas::Hiba::nincs) {
+        std::cerr << program << ": " << Parositashiba(reszek, par, nyelv);
+        return hiba;
+    }
+    for (const auto& [r, v] : par.ujak) {
+        std::cerr << program << ": " << UjVersenyzo(reszek, r, v, par.kulcs, nyelv);
+    }
+    const std::vector<std::string> kategoriak = Kategoriai(reszek, indulok);
+    if (p.kategoria &&
+        std::find(kategoriak.begin(), kategoriak.end(), *p.kategoria) == kategoriak.end()) {
+        std::cerr << program << ": "
+                  << NincsKategoria(reszek[0].fajl, *p.kategoria, kategoriak, nyelv);
+        return hiba;
+    }
+    Osszeadas o = p.osszeadas;
+    o.sulyok.resize(reszek.size(), szamok::Tizedestort(1, 0));
+    std::vector<std::size_t> csoportok;
+    const std::vector<Osszesitett> rangsor =
+        VersenyRangsor(Osszesit(reszek, indulok, p.szabaly, o),
+                       kategoriak.empty() ? std::vector<std::vector<std::size_t>>{}
+                                          : Csoportok(kategoriak, p.kategoria),
+                       o, csoportok);
+    const Versenylap lap{
+        reszek,   indulok, rangsor, p.szabaly, o, nyelv, kategoriak.empty() ? nullptr : &kategoriak,
+        csoportok};
+    if (p.forma == Forma::csv) {
+        VersenyCsvKent(lap, std::cout);
+    } else if (p.forma == Forma::json) {
+        VersenyJsonKent(lap, std::cout);
+    } else {
+        VersenySzovegkent(lap, std::cout);
+    }
+    if (std::none_of(rangsor.begin(), rangsor.end(),
+                     [](const Osszesitett& s) { return s.reszei > 0; })) {
+        std::cerr << program << ": " << NincsOsszeg(nyelv);
+        return nincs_pontszam;
+    }
+    return rendben;
+}
+
+} // namespace eredmeny
