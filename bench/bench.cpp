@@ -7,7 +7,8 @@
 // Then, on the largest size, it times the program on files of halves and of long marks beside the
 // tenths file, and beside the plain stream program and awk on the same files; the checker, and
 // its --fix, beside the program on the tenths file; and the checker on a line of ten million
-// bytes with a name before its marks and without.
+// bytes with a name before its marks and without; and the results sheet of a contest of 1, 2 and 5
+// parts beside one file's.
 //
 // Usage: bench PONTOZAS PONTOZAS_ELLENOR READONLY STREAM_READ LINES STREAM_PROGRAM MARKGEN
 //        PEER_AWK [ROWS...]
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -201,6 +203,42 @@ int main(int argc, char** argv)
     for (const auto& [what, t] : sheets) {
         std::printf("%41s %9.3f %9.2f %9.2f %9.1f\n", what, t.seconds,
                     t.seconds / marks_sheet.seconds, t.seconds / named_sheet.seconds, t.mib);
+    }
+
+    // A contest of parts, each a file of tenths: its cost beside N one-file sheets, and beside
+    // N times the cost of a contest of one part.
+    std::vector<std::string> parts;
+    for (int k = 1; k <= 5; k++) {
+        parts.push_back((dir / ("part" + std::to_string(k) + ".txt")).string());
+        RunOnce({markgen, std::to_string(rows), std::to_string(k)}, dir, null, parts.back());
+    }
+    const auto contest = [&](std::size_t n, std::vector<std::string> options) {
+        options.insert(options.begin(), eredmeny);
+        options.insert(options.end(), parts.begin(), parts.begin() + static_cast<long>(n));
+        return options;
+    };
+    std::printf("\n%ld rows of tenths a part %26s %9s %9s %9s %9s\n", rows, "seconds", "/sheets",
+                "/parts", "peak MiB", "/sheets");
+    // The first two are what the others stand beside: one file's sheet, and one part's.
+    const std::tuple<const char*, std::size_t, std::vector<std::string>> contests[] = {
+        {"pontozas-eredmeny, one file", 1, {}},
+        {"one part (--weights 1)", 1, {"--weights", "1"}},
+        {"2 parts", 2, {}},
+        {"5 parts", 5, {}},
+        {"5 parts --csv", 5, {"--csv"}},
+        {"5 parts --decimals 2 --weights",
+         5,
+         {"--decimals", "2", "--weights", "0.8,0.8,1.6,1.6,2"}},
+    };
+    std::vector<Timing> timings;
+    for (const auto& [what, n, options] : contests) {
+        timings.push_back(Measure(contest(n, options), dir, null, dir / "check.out"));
+        const Timing& t = timings.back();
+        const double k = static_cast<double>(n);
+        std::printf("%48s %9.3f %9.2f %9.2f %9.1f %9.2f\n", what, t.seconds,
+                    t.seconds / (k * timings[0].seconds),
+                    t.seconds / (k * timings[std::min<std::size_t>(timings.size() - 1, 1)].seconds),
+                    t.mib, t.mib / (k * timings[0].mib));
     }
 
     // One line of ten million bytes, with a name before its marks and without.

@@ -69,7 +69,7 @@ bool Egesz(const std::string& text, std::uint64_t& k)
 
 // The options of a contest's parts, each with its value.
 const std::vector<std::string_view> reszkapcsolok = {"--weights", "--decimals", "--missing",
-                                                     "--parts"};
+                                                     "--parts", "--factors"};
 
 // The tie-breaks by the names that --tie-break takes.
 constexpr std::pair<std::string_view, eredmeny::Dontes> dontesek[] = {
@@ -111,29 +111,6 @@ std::vector<std::string> Lista(const std::string& text)
     return l;
 }
 
-// Sets t to the factor that text is: digits, with a decimal point among them or none, at most
-// as many as a 64-bit integer holds.
-bool Sulybol(const std::string& text, szamok::Tort& t)
-{
-    constexpr int legtobb_jegy = 18;
-    std::int64_t egesz = 0;
-    int jegyek = 0;
-    int tizedesek = -1; // none before the point
-    for (char c : text) {
-        if (c == '.' && tizedesek < 0) {
-            tizedesek = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++jegyek > legtobb_jegy) {
-            return false;
-        }
-        egesz = egesz * 10 + (c - '0');
-        tizedesek += tizedesek >= 0 ? 1 : 0;
-    }
-    t = szamok::Tizedestort(egesz, std::max(tizedesek, 0));
-    return jegyek > 0 && tizedesek != 0;
-}
-
 // Reads the options of a contest's parts into p; false, with r saying what is wrong, when k is
 // one of them and wrong.
 bool Reszekbol(const kozos::Kapcsolo& k, Parancs& p, kozos::Rossz& r, std::string& valasztasok)
@@ -143,7 +120,7 @@ bool Reszekbol(const kozos::Kapcsolo& k, Parancs& p, kozos::Rossz& r, std::strin
     if (k.nev == "--weights") {
         o.sulyok.clear();
         for (const std::string& s : Lista(k.ertek)) {
-            if (!Sulybol(s, o.sulyok.emplace_back())) {
+            if (!szamok::Tizedesbol(s, o.sulyok.emplace_back())) {
                 r = {kozos::Parancshiba::szam_kell, k.nev, s};
                 return false;
             }
@@ -164,6 +141,8 @@ bool Reszekbol(const kozos::Kapcsolo& k, Parancs& p, kozos::Rossz& r, std::strin
         o.nullaval = k.ertek == "zero";
     } else if (k.nev == "--parts") {
         p.reszek = Lista(k.ertek);
+    } else if (k.nev == "--factors") {
+        p.tenyezofajlok = Lista(k.ertek);
     }
     return true;
 }

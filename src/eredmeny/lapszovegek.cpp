@@ -218,6 +218,8 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
                "  --missing MÓD      pontszám nélküli rész: last (a több részben pontozottak\n"
                "                     mögé kerül, ez az alapértelmezés) vagy zero (0 pont)\n"
                "  --parts NÉV,...    a részek fejléce (alapértelmezés: a fájlok neve)\n"
+               "  --factors F1,F2,...  részenként a versenyzők szorzóinak fájlja (például a\n"
+               "                     nehézségi fok), versenyzőnként egy sor\n"
                "  --help             ez a súgó\n"
                "  --version          a program változata\n" +
                std::string(kozos::OlvasasSugo(nyelv)) +
@@ -255,6 +257,8 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
            "  --missing RULE     a part without a score: last (ranked after those scored\n"
            "                     in more parts, the default) or zero (counts as 0)\n"
            "  --parts NAME,...   the parts' headings (default: the files' names)\n"
+           "  --factors F1,F2,...  for each part, a file of its competitors' factors (such\n"
+           "                     as a dive's difficulty), a line a competitor\n"
            "  --help             display this help and exit\n"
            "  --version          output version information and exit\n" +
            std::string(kozos::OlvasasSugo(nyelv)) +

@@ -167,9 +167,15 @@ std::vector<Osszesitett> Osszesit(const std::vector<Resz>& reszek,
                                   const std::vector<Indulo>& indulok, const Szabaly& sz,
                                   const Osszeadas& o)
 {
+    const szamok::Tort egy = szamok::Tizedestort(1, 0);
     const auto kerekitve = [&](szamok::Tort x) {
         return o.tizedesek ? szamok::Kerekitve(x, *o.tizedesek) : x;
     };
+    std::vector<bool> egyes; // whether each part's factor is 1, for all of its competitors
+    for (std::size_t r = 0; r < reszek.size(); r++) {
+        egyes.push_back(reszek[r].tenyezok.empty() && szamok::Hasonlit(o.sulyok[r], egy) == 0);
+    }
+    const bool sulyos = std::find(egyes.begin(), egyes.end(), false) != egyes.end();
     std::vector<Osszesitett> sor;
     sor.reserve(indulok.size());
     for (std::size_t i = 0; i < indulok.size(); i++) {
@@ -182,12 +188,18 @@ std::vector<Osszesitett> Osszesit(const std::vector<Resz>& reszek,
             std::optional<szamok::Tort> w;
             if (p) {
                 p = kerekitve(*p);
-                w = kerekitve(szamok::Szorzat(*p, o.sulyok[r]));
-                s.osszeg = szamok::Osszeg(s.osszeg, *w);
+                if (!egyes[r]) {
+                    const szamok::Tort& t =
+                        reszek[r].tenyezok.empty() ? egy : reszek[r].tenyezok[v];
+                    w = kerekitve(szamok::Szorzat(*p, szamok::Szorzat(o.sulyok[r], t)));
+                }
+                s.osszeg = szamok::Osszeg(s.osszeg, w ? *w : *p);
                 s.reszei++;
             }
             s.pontok.push_back(std::move(p));
-            s.sulyozottak.push_back(std::move(w));
+            if (sulyos) {
+                s.sulyozottak.push_back(std::move(w));
+            }
         }
         s.kozel = szamok::Kozelitve(s.osszeg);
         sor.push_back(std::move(s));

@@ -24,6 +24,7 @@ struct Resz {
     std::vector<std::string> nevek;          // each row's name, none where the file has none
     std::vector<std::string> kategoriak;     // each row's category, likewise
     std::optional<kozos::Munkalap> munkalap; // the export, for a part read from one
+    std::vector<szamok::Tort> tenyezok;      // each row's factor, as a dive's difficulty; or none
 
     // Row v's line in the file, from 1.
     std::size_t Sora(std::size_t v) const;
@@ -83,11 +84,18 @@ struct Osszeadas {
 struct Osszesitett {
     std::size_t indulo = 0;                               // its place in the competitors
     std::vector<std::optional<szamok::Tort>> pontok;      // each part's score, rounded
-    std::vector<std::optional<szamok::Tort>> sulyozottak; // times the factor, rounded again
+    std::vector<std::optional<szamok::Tort>> sulyozottak; // times a factor other than 1, rounded;
+                                                          // empty where every factor is 1
     std::size_t reszei = 0;                               // the parts with a score
-    szamok::Tort osszeg;                                  // the sum of sulyozottak
+    szamok::Tort osszeg;                                  // the sum of the weighted scores
     double kozel = 0;                                     // osszeg roughly, to compare quickly
     std::size_t helyezes = 0;                             // from 1; 0 without a score at all
+
+    // Part r's weighted score, none without a score.
+    const std::optional<szamok::Tort>& Sulyozott(std::size_t r) const
+    {
+        return sulyozottak.empty() || !sulyozottak[r] ? pontok[r] : sulyozottak[r];
+    }
 };
 
 // The score of sor under sz, exact: the mean or the sum of the kept marks, each counting as its

@@ -27,11 +27,6 @@ constexpr int csv_jegyek = 15;
 // The number of first cells that hold numbers: the place, the line and the number.
 constexpr std::size_t szamos_eleje = 3;
 
-bool Sulyos(const Osszeadas& o, std::size_t r)
-{
-    return szamok::Hasonlit(o.sulyok[r], szamok::Tizedestort(1, 0)) != 0;
-}
-
 // A figure as the sheet writes it: to jegyek significant digits, or with the contest's decimals.
 std::string Szam(const szamok::Tort& x, const Osszeadas& o, int jegyek, char tizedes)
 {
@@ -99,7 +94,11 @@ class Iro {
           tizedes_(csv && magyar_ ? ',' : '.'),
           jegyek_(Osszegjegyek(lap.rangsor, csv ? csv_jegyek : kepernyo_jegyek, lap.osszeadas))
     {
-        for (const Resz& r : lap.reszek) {
+        const szamok::Tort egy = szamok::Tizedestort(1, 0);
+        for (std::size_t k = 0; k < lap.reszek.size(); k++) {
+            const Resz& r = lap.reszek[k];
+            sulyos_.push_back(szamok::Hasonlit(lap.osszeadas.sulyok[k], egy) != 0 ||
+                              !r.tenyezok.empty());
             rajtszam_ = rajtszam_ || r.Rajtszamai() != nullptr;
             nev_ = nev_ || !r.nevek.empty();
             gondok_.push_back(Gondjai(r.munkalap ? &*r.munkalap : nullptr, lap.nyelv));
@@ -139,10 +138,17 @@ class Iro {
     Cellak Reszfejlec() const
     {
         Cellak c;
+        const szamok::Tort egy = szamok::Tizedestort(1, 0);
         for (std::size_t r = 0; r < lap_.reszek.size(); r++) {
-            c.push_back(lap_.reszek[r].nev);
-            Hozza(c, Sulyos(lap_.osszeadas, r),
-                  lap_.reszek[r].nev + " ×" + Sulyszoveg(lap_.osszeadas.sulyok[r]));
+            const Resz& resz = lap_.reszek[r];
+            const bool tenyezos = !resz.tenyezok.empty();
+            const szamok::Tort& suly = lap_.osszeadas.sulyok[r];
+            const std::string szorzo = szamok::Hasonlit(suly, egy) != 0 ? Sulyszoveg(suly) : "";
+            c.push_back(resz.nev);
+            Hozza(c, tenyezos, Tenyezofejlec(resz, lap_.nyelv));
+            Hozza(c, sulyos_[r],
+                  resz.nev + " ×" + szorzo +
+                      (tenyezos ? (szorzo.empty() ? "" : "×") + Tenyezoszo(lap_.nyelv) : ""));
         }
         c.push_back(Osszesen(lap_.nyelv));
         return c;
@@ -152,12 +158,29 @@ class Iro {
         const Osszesitett& s = lap_.rangsor[i];
         Cellak c;
         for (std::size_t r = 0; r < lap_.reszek.size(); r++) {
-            c.push_back(Figura(s.pontok[r], csv_ ? csv_jegyek : kepernyo_jegyek));
-            Hozza(c, Sulyos(lap_.osszeadas, r),
-                  Figura(s.sulyozottak[r], csv_ ? csv_jegyek : kepernyo_jegyek));
+            const int jegyek = csv_ ? csv_jegyek : kepernyo_jegyek;
+            c.push_back(Figura(s.pontok[r], jegyek));
+            if (!lap_.reszek[r].tenyezok.empty()) {
+                c.push_back(Tenyezo(i, r));
+            }
+            if (sulyos_[r]) {
+                c.push_back(Figura(s.Sulyozott(r), jegyek));
+            }
         }
         c.push_back(Figura(s.reszei == 0 ? std::nullopt : std::optional(s.osszeg), jegyek_[i]));
         return c;
+    }
+
+    // Row i's factor in part r, which has factors, as the factors file gives it.
+    std::string Tenyezo(std::size_t i, std::size_t r) const
+    {
+        const std::size_t v = lap_.indulok[lap_.rangsor[i].indulo][r];
+        if (v == nincs_sor) {
+            return csv_ ? "" : "–";
+        }
+        std::string s = Sulyszoveg(lap_.reszek[r].tenyezok[v]);
+        std::replace(s.begin(), s.end(), '.', tizedes_);
+        return s;
     }
 
     // The marks of row i in part r, which holds it, and why it has no score there.
@@ -211,6 +234,7 @@ class Iro {
     bool magyar_;
     char tizedes_;
     std::vector<int> jegyek_;
+    std::vector<bool> sulyos_; // whether each part's factor is other than 1
     bool rajtszam_ = false;
     bool nev_ = false;
     std::vector<std::unordered_map<std::size_t, std::string>> gondok_;
@@ -303,7 +327,13 @@ void VersenySzovegkent(const Versenylap& lap, std::ostream& ki)
     t.szovegek = Szovegesek(eleje, szamos_eleje);
     t.szovegek.resize(t.fejlec.size(), false);
     t.hatarok = Hatarok(lap);
-    t.sorok = [&](std::size_t i) { return Egybe(iro.Eleje(i), iro.Reszei(i)); };
+    // The figures are worked out once: they cost more than the rest of the row.
+    std::vector<Cellak> figurak;
+    figurak.reserve(lap.rangsor.size());
+    for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
+        figurak.push_back(iro.Reszei(i));
+    }
+    t.sorok = [&](std::size_t i) { return Egybe(iro.Eleje(i), figurak[i]); };
     t.kell = [](std::size_t) { return true; };
     t.elott = [&](std::size_t k) {
         return lap.csoportok.empty()
@@ -311,6 +341,7 @@ void VersenySzovegkent(const Versenylap& lap, std::ostream& ki)
                    : Kategoriasor((*lap.kategoriak)[lap.rangsor[t.hatarok[k]].indulo], lap.nyelv);
     };
     Kiir(t, ki);
+    figurak = {};
     // Each part's marks, in the sheet's order, with the line and number in that part.
     t.fejlec = Egybe(eleje, {Oszlopnev(Oszlop::pontok, lap.nyelv)});
     t.szovegek = Szovegesek(eleje, szamos_eleje);
@@ -383,10 +414,13 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
         for (std::size_t r = 0; r < lap.reszek.size(); r++) {
             const bool van = lap.indulok[s.indulo][r] != nincs_sor;
             const std::string pont = iro.Figura(s.pontok[r], kepernyo_jegyek);
-            const std::string suly = iro.Figura(s.sulyozottak[r], kepernyo_jegyek);
+            const std::string suly = iro.Figura(s.Sulyozott(r), kepernyo_jegyek);
             const std::string jegyek = van ? iro.Jegyek(i, r) : "";
+            const bool tenyezos = van && !lap.reszek[r].tenyezok.empty();
+            const std::string tenyezo = tenyezos ? iro.Tenyezo(i, r) : "";
             ki << (r > 0 ? "," : "") << "{" << Tag("score", s.pontok[r] ? &pont : nullptr).substr(1)
-               << Tag("weighted", s.sulyozottak[r] ? &suly : nullptr)
+               << Tag("factor", tenyezos ? &tenyezo : nullptr)
+               << Tag("weighted", s.Sulyozott(r) ? &suly : nullptr)
                << Tag("marks", van ? &jegyek : nullptr) << "}";
         }
         ki << "]" << Tag("total", s.reszei == 0 ? nullptr : &figurak.back())

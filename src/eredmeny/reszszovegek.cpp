@@ -48,6 +48,7 @@ std::string OsszeadasLeirasa(const std::vector<Resz>& reszek, const Osszeadas& o
     for (std::size_t r = 0; r < reszek.size(); r++) {
         s += (r > 0 ? " + " : "") + reszek[r].nev;
         s += szamok::Hasonlit(o.sulyok[r], egy) != 0 ? " ×" + Sulyszoveg(o.sulyok[r]) : "";
+        s += reszek[r].tenyezok.empty() ? "" : " ×" + Tenyezoszo(nyelv);
     }
     if (o.tizedesek) {
         const std::string d = std::to_string(*o.tizedesek);
@@ -154,15 +155,22 @@ std::string Listahossz(const std::string& kapcsolo, std::size_t db, std::size_t 
                        kozos::Nyelv nyelv)
 {
     const bool sulyok = kapcsolo == "--weights";
+    const bool tenyezok = kapcsolo == "--factors";
     if (Magyar(nyelv)) {
         return "a(z) " + kapcsolo + " " + std::to_string(db) + " értéket ad " +
                std::to_string(reszek) + " részhez: minden fájlhoz egy " +
-               (sulyok ? "szorzót" : "nevet") + " kell megadni, a fájlok sorrendjében, vesszővel " +
-               "elválasztva" + (sulyok ? ", tizedesponttal (1,0.5,2)\n" : "\n");
+               (sulyok     ? "szorzót"
+                : tenyezok ? "szorzófájlt (vagy semmit)"
+                           : "nevet") +
+               " kell megadni, a fájlok sorrendjében, vesszővel elválasztva" +
+               (sulyok ? ", tizedesponttal (1,0.5,2)\n" : "\n");
     }
     return kapcsolo + " gives " + std::to_string(db) + (db == 1 ? " value" : " values") + " for " +
            std::to_string(reszek) + (reszek == 1 ? " part" : " parts") + ": give one " +
-           (sulyok ? "factor" : "name") + " for each file, in their order, separated by commas" +
+           (sulyok     ? "factor"
+            : tenyezok ? "factors file (or nothing)"
+                       : "name") +
+           " for each file, in their order, separated by commas" +
            (sulyok ? ", with a decimal point (1,0.5,2)\n" : "\n");
 }
 
@@ -178,6 +186,41 @@ std::string NincsOsszeg(kozos::Nyelv nyelv)
 {
     return Magyar(nyelv) ? "egyetlen versenyzőnek sincs pontszáma egyik részben sem\n"
                          : "no competitor has a score in any part\n";
+}
+
+std::string Tenyezoszam(const std::string& fajl, std::size_t db, const Resz& r, kozos::Nyelv nyelv)
+{
+    const std::string n = std::to_string(r.tabla.size());
+    if (Magyar(nyelv)) {
+        return fajl + ": " + std::to_string(db) + " szorzó, de a(z) " + r.fajl + " fájlban " + n +
+               " versenyző: a szorzófájl N. sora a rész N. versenyzőjének szorzója (pontfájlban az "
+               "N. soré, táblázatban az N. versenyzőé)\n";
+    }
+    return fajl + ": " + std::to_string(db) + (db == 1 ? " factor" : " factors") + " for " + n +
+           " competitors in " + r.fajl +
+           ": line N of a factors file is the factor of the part's competitor N (line N of a mark "
+           "file, the N-th competitor of a spreadsheet's file)\n";
+}
+
+std::string RosszTenyezo(const std::string& fajl, std::size_t sor, const std::string& szoveg,
+                         kozos::Nyelv nyelv)
+{
+    const std::string hol = fajl + ":" + std::to_string(sor) + ": ";
+    const std::string s = kozos::Lathato(szoveg);
+    if (Magyar(nyelv)) {
+        return hol + "„" + s + "” nem szorzó: tizedestörtet kell írni, például 2.4 vagy 2,4\n";
+    }
+    return hol + "'" + s + "' is no factor: write a decimal number, such as 2.4 or 2,4\n";
+}
+
+std::string Tenyezofejlec(const Resz& r, kozos::Nyelv nyelv)
+{
+    return r.nev + " " + Tenyezoszo(nyelv);
+}
+
+std::string Tenyezoszo(kozos::Nyelv nyelv)
+{
+    return Magyar(nyelv) ? "szorzó" : "factor";
 }
 
 } // namespace eredmeny

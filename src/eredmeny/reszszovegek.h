@@ -35,9 +35,19 @@ std::string UjVersenyzo(const std::vector<Resz>& reszek, std::size_t r, std::siz
 // The messages of a command line that gives a list of another length than the parts, of an
 // option that takes one file, and of a contest without a score; each with its line feed.
 std::string Listahossz(const std::string& kapcsolo, std::size_t db, std::size_t reszek,
-                       kozos::Nyelv nyelv); // --weights or --parts
+                       kozos::Nyelv nyelv); // --weights, --parts, --factors
 std::string EgyFajlos(const std::string& kapcsolo, kozos::Nyelv nyelv);
 std::string NincsOsszeg(kozos::Nyelv nyelv);
+
+// The messages of a factors file fajl of db lines for the part r, and of its line sor, szoveg,
+// that is no factor; each with its line feed.
+std::string Tenyezoszam(const std::string& fajl, std::size_t db, const Resz& r, kozos::Nyelv nyelv);
+std::string RosszTenyezo(const std::string& fajl, std::size_t sor, const std::string& szoveg,
+                         kozos::Nyelv nyelv);
+
+// The heading of a part's factors, and its word in the heading of its weighted scores.
+std::string Tenyezofejlec(const Resz& r, kozos::Nyelv nyelv);
+std::string Tenyezoszo(kozos::Nyelv nyelv);
 
 } // namespace eredmeny
 

@@ -3,8 +3,10 @@
 #include "eredmeny/beolvasas.h"
 #include "eredmeny/kategoriak.h"
 #include "eredmeny/lapszovegek.h"
+#include "eredmeny/nevek.h"
 #include "eredmeny/reszlap.h"
 #include "eredmeny/reszszovegek.h"
+#include "kozos/fajl.h"
 #include "kozos/kepernyo.h"
 
 #include <algorithm>
@@ -28,10 +30,41 @@ std::string Toneve(const std::string& fajl)
 bool Hosszak(std::string_view program, const Versenyparancs& p, kozos::Nyelv nyelv)
 {
     const std::pair<const char*, std::size_t> listak[] = {{"--weights", p.osszeadas.sulyok.size()},
-                                                          {"--parts", p.reszek.size()}};
+                                                          {"--parts", p.reszek.size()},
+                                                          {"--factors", p.tenyezofajlok.size()}};
     for (const auto& [kapcsolo, db] : listak) {
         if (db != 0 && db != p.fajlok.size()) {
             std::cerr << program << ": " << Listahossz(kapcsolo, db, p.fajlok.size(), nyelv);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the factors file nev of the part r, a line a competitor, each a decimal with a point or a
+// comma; false, after program's message, when it cannot be read, names another number of
+// competitors, or a line holds no factor.
+bool Tenyezok(std::string_view program, const std::string& nev, Resz& r, kozos::Nyelv nyelv)
+{
+    std::string bajtok;
+    if (!kozos::Beolvas(program, nev, bajtok, nyelv)) {
+        return false;
+    }
+    std::vector<std::string> sorok = Nevek(bajtok);
+    // An editor may leave one empty line after the last factor.
+    if (sorok.size() == r.tabla.size() + 1 && sorok.back().empty()) {
+        sorok.pop_back();
+    }
+    const std::string fajl = kozos::Lathato(nev);
+    if (sorok.size() != r.tabla.size()) {
+        std::cerr << program << ": " << Tenyezoszam(fajl, sorok.size(), r, nyelv);
+        return false;
+    }
+    for (std::size_t k = 0; k < sorok.size(); k++) {
+        std::string szam = sorok[k];
+        std::replace(szam.begin(), szam.end(), ',', '.');
+        if (!szamok::Tizedesbol(szam, r.tenyezok.emplace_back())) {
+            std::cerr << program << ": " << RosszTenyezo(fajl, k + 1, sorok[k], nyelv);
             return false;
         }
     }
@@ -70,6 +103,10 @@ bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>&
         if (!p.nevsor.empty()) {
             resz.nevek = nevek;
             resz.kategoriak = kategoriak;
+        }
+        if (!p.tenyezofajlok.empty() && !p.tenyezofajlok[r].empty() &&
+            !Tenyezok(program, p.tenyezofajlok[r], resz, nyelv)) {
+            return false;
         }
         reszek.push_back(std::move(resz));
     }

@@ -21,11 +21,13 @@ constexpr int nincs_pontszam = 1;           // the files are read but give no sc
 constexpr int hiba = kozos::kudarc_allapot; // a file cannot be read, or the arguments are wrong
 
 // What the command line asks of a contest: its files in order, the parts' headings (none: the
-// files' names), the rule, the adding (no factors: 1 each), how the files are read, a names
-// file for every part, the one category to rank, and the sheet's form.
+// files' names), each part's file of its competitors' factors (none, or "" for a part without),
+// the rule, the adding (no factors: 1 each), how the files are read, a names file for every
+// part, the one category to rank, and the sheet's form.
 struct Versenyparancs {
     std::vector<std::string> fajlok;
     std::vector<std::string> reszek;
+    std::vector<std::string> tenyezofajlok;
     Szabaly szabaly;
     Osszeadas osszeadas;
     kozos::Olvasasmod mod;

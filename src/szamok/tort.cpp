@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 namespace szamok {
 
@@ -224,6 +225,26 @@ Limbek KerekEgesz(const Tort& a, int k)
     return Per(Plusz(Plusz(szamlalo, szamlalo), nevezo), ketszeres, maradek);
 }
 
+// t in its lowest terms where its denominator is of one limb, as a contest's figures are: equal
+// figures are then alike, limb for limb, and their sums keep small denominators.
+void Egyszerusit(Tort& t)
+{
+    if (t.nevezo.size() != 1 || t.nevezo[0] == 1) {
+        return;
+    }
+    Limbek q = t.szamlalo;
+    std::uint32_t a = Oszt(q, t.nevezo[0]);
+    std::uint32_t b = t.nevezo[0];
+    while (a != 0) { // Euclid: b becomes the greatest common divisor
+        b %= a;
+        std::swap(a, b);
+    }
+    if (b > 1) {
+        Oszt(t.szamlalo, b);
+        Oszt(t.nevezo, b);
+    }
+}
+
 // a to jegyek significant digits, as Jegyekkel writes it, where 10^x <= |a| < 10^(x+1).
 std::string Leirva(const Tort& a, int jegyek, int x)
 {
@@ -264,13 +285,17 @@ Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n)
     Tort t;
     t.negativ = Meret(pozitiv, negativ) < 0;
     t.szamlalo = t.negativ ? Minusz(negativ, pozitiv) : Minusz(pozitiv, negativ);
-    // The tens of the sum's unit cancel as far as they go, so that a total of many parts keeps
-    // small numbers.
+    // The tens of the sum's unit cancel as far as they go, nine at a time first, so that a total
+    // of many parts keeps small numbers.
     int tizesek = skala;
-    for (Limbek q = t.szamlalo; tizesek > 0 && !q.empty() && Oszt(q, 10) == 0; tizesek--) {
-        t.szamlalo = q;
+    for (const auto& [lepes, oszto] : {std::pair<int, std::uint32_t>{9, 1000000000}, {1, 10}}) {
+        for (Limbek q = t.szamlalo; tizesek >= lepes && !q.empty() && Oszt(q, oszto) == 0;
+             tizesek -= lepes) {
+            t.szamlalo = q;
+        }
     }
     t.nevezo = Szor(Limbekbol(n), Tizes(tizesek));
+    Egyszerusit(t);
     return t;
 }
 
@@ -282,15 +307,39 @@ Tort Tizedestort(std::int64_t egesz, int tizedesek)
                                           : static_cast<std::uint64_t>(egesz);
     t.szamlalo = Limbekbol(meret);
     t.nevezo = Tizes(tizedesek);
+    Egyszerusit(t);
     return t;
+}
+
+bool Tizedesbol(std::string_view text, Tort& t)
+{
+    constexpr int legtobb_jegy = 18; // as many as an std::int64_t holds
+    std::int64_t egesz = 0;
+    int jegyek = 0;
+    int tizedesek = -1; // none before the point
+    for (char c : text) {
+        if (c == '.' && tizedesek < 0) {
+            tizedesek = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++jegyek > legtobb_jegy) {
+            return false;
+        }
+        egesz = egesz * 10 + (c - '0');
+        tizedesek += tizedesek >= 0 ? 1 : 0;
+    }
+    t = Tizedestort(egesz, std::max(tizedesek, 0));
+    return jegyek > 0 && tizedesek != 0;
 }
 
 Tort Osszeg(const Tort& a, const Tort& b)
 {
-    const Limbek x = Szor(a.szamlalo, b.nevezo);
-    const Limbek y = Szor(b.szamlalo, a.nevezo);
+    // Over a common denominator, which equal ones already are.
+    const bool kozos = a.nevezo == b.nevezo;
+    const Limbek x = kozos ? a.szamlalo : Szor(a.szamlalo, b.nevezo);
+    const Limbek y = kozos ? b.szamlalo : Szor(b.szamlalo, a.nevezo);
     Tort t;
-    t.nevezo = Szor(a.nevezo, b.nevezo);
+    t.nevezo = kozos ? a.nevezo : Szor(a.nevezo, b.nevezo);
     if (a.negativ == b.negativ) {
         t.szamlalo = Plusz(x, y);
         t.negativ = a.negativ && !t.szamlalo.empty();
@@ -299,6 +348,7 @@ Tort Osszeg(const Tort& a, const Tort& b)
         t.szamlalo = x_nagyobb ? Minusz(x, y) : Minusz(y, x);
         t.negativ = (x_nagyobb ? a.negativ : b.negativ) && !t.szamlalo.empty();
     }
+    Egyszerusit(t);
     return t;
 }
 
@@ -308,6 +358,7 @@ Tort Szorzat(const Tort& a, const Tort& b)
     t.szamlalo = Szor(a.szamlalo, b.szamlalo);
     t.nevezo = Szor(a.nevezo, b.nevezo);
     t.negativ = a.negativ != b.negativ && !t.szamlalo.empty();
+    Egyszerusit(t);
     return t;
 }
 
@@ -327,8 +378,10 @@ int Hasonlit(const Tort& a, const Tort& b, double ka, double kb)
     const double y = std::abs(kb);
     const bool messze = std::isfinite(x) && std::isfinite(y) &&
                         std::abs(x - y) > std::ldexp(std::max(x, y), biztos);
-    const int meret =
-        messze ? (x < y ? -1 : 1) : Meret(Szor(a.szamlalo, b.nevezo), Szor(b.szamlalo, a.nevezo));
+    const int meret = messze ? (x < y ? -1 : 1)
+                      : a.nevezo == b.nevezo
+                          ? Meret(a.szamlalo, b.szamlalo)
+                          : Meret(Szor(a.szamlalo, b.nevezo), Szor(b.szamlalo, a.nevezo));
     return a.negativ ? -meret : meret;
 }
 
@@ -344,6 +397,7 @@ Tort Kerekitve(const Tort& a, int tizedesek)
     t.szamlalo = KerekEgesz(a, tizedesek);
     t.nevezo = Tizes(tizedesek);
     t.negativ = a.negativ && !t.szamlalo.empty();
+    Egyszerusit(t);
     return t;
 }
 

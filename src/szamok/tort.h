@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace szamok {
@@ -15,7 +16,7 @@ namespace szamok {
 using Limbek = std::vector<std::uint32_t>;
 
 // The rational szamlalo / nevezo, negative where negativ; nevezo is not zero, and zero is never
-// negative.
+// negative. The functions below give it in its lowest terms where nevezo is of one limb.
 struct Tort {
     bool negativ = false;
     Limbek szamlalo;
@@ -27,6 +28,10 @@ Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n);
 
 // The decimal egesz * 10^-tizedesek, as a factor is written; 0 <= tizedesek <= 18.
 Tort Tizedestort(std::int64_t egesz, int tizedesek);
+
+// Sets t to the decimal that text is: digits, with one decimal point among them or none, 18
+// digits at most, as a factor is written; false for anything else.
+bool Tizedesbol(std::string_view text, Tort& t);
 
 Tort Osszeg(const Tort& a, const Tort& b);
 Tort Szorzat(const Tort& a, const Tort& b);

@@ -68,6 +68,13 @@ TEST(Osszesit, AddsExactPartScoresWithFactorsAndTheSportsRounding)
     const Osszeadas four = Weighted({{1, 0}}, 4);
     EXPECT_EQ(Total(Added(half, four)[0], four), "7.1235");
 
+    // A dive's kept marks, 19.5, times its difficulty from its factors file, 2.8.
+    Resz dive = Part("d", {{6, 6.5f, 6.5f, 6.5f, 7}});
+    dive.tenyezok = {szamok::Tizedestort(28, 1)};
+    const Szabaly sum{1, true, Dontes::nincs};
+    const Osszeadas two = Weighted({{1, 0}}, 2);
+    EXPECT_EQ(Total(Added({dive}, two, sum)[0], two), "54.60");
+
     // A third and two thirds make exactly 1, as no float sum of them does.
     const Szabaly all{0, false, Dontes::nincs};
     const std::vector<Resz> thirds = {Part("a", {{1.0f, 0.0f, 0.0f}}),
