@@ -102,7 +102,9 @@ bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>&
         }
         if (!p.nevsor.empty()) {
             resz.nevek = nevek;
-            resz.kategoriak = kategoriak;
+        }
+        if (!kategoriak.empty()) {
+            resz.kategoriak = kategoriak; // the names file's, after a tab
         }
         if (!p.tenyezofajlok.empty() && !p.tenyezofajlok[r].empty() &&
             !Tenyezok(program, p.tenyezofajlok[r], resz, nyelv)) {

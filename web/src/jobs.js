@@ -2,7 +2,7 @@
 // the page only what it shows (the first rows of a sheet, the first findings, a few lines of the
 // file), so that the page's own thread builds little and never waits. The page gives each job
 // to a worker of its own, so that the three programs run side by side.
-import { csvRows, marks, records, sheet, winners, withoutOptions } from './logic.js';
+import { contest, csvRows, marks, records, sheet, winners, withoutOptions } from './logic.js';
 import { load, run } from './runner.js';
 import { TEXTS } from './texts.js';
 
@@ -20,9 +20,16 @@ const text = (bytes) => new TextDecoder('utf-8').decode(bytes);
 // that the checker read, and its findings.
 const kept = { rows: [], byLine: null, file: null, findings: [] };
 
-// A competitor of the sheet as the page shows it: its marks read as far as they are shown.
+// A competitor of the sheet as the page shows it: its marks read as far as they are shown. A
+// competitor of a contest's parts shows its scores alone.
 function shown(row) {
-    return { ...row, marks: marks(row.marks, MOST_MARKS) };
+    return row.parts ? row : { ...row, marks: marks(row.marks, MOST_MARKS) };
+}
+
+// The sheet's first ranking, for the chart: the rows up to the first of another category.
+function firstRanking(rows) {
+    const first = rows.findIndex((row) => row.category !== rows[0].category);
+    return rows.slice(0, first < 0 ? rows.length : first);
 }
 
 // The results sheet of the file in the form asked for, with the page's options, in the language:
@@ -63,8 +70,7 @@ async function sheetJob(data) {
     const { note, encoding, rows } = sheet(text(result.stdout));
     kept.rows = rows;
     kept.byLine = null;
-    const first = rows.findIndex((row) => row.category !== rows[0].category);
-    const ranking = rows.slice(0, first < 0 ? rows.length : first);
+    const ranking = firstRanking(rows);
     return {
         error: result.status === 2 && namesError === '' ? stopped(text(result.stderr), data.language) : '',
         namesError,
@@ -80,6 +86,43 @@ async function sheetJob(data) {
             .filter((row) => row.place !== null)
             .slice(0, MOST_BARS)
             .map(({ place, line, name, score }) => ({ place, line, name, score })),
+    };
+}
+
+// The results sheet of a contest's parts, [{ as, bytes }], each under its own name, in the form
+// asked for, with the page's options and the parts' own, in the language.
+function partsRun({ parts, args, options, language }, form) {
+    const files = Object.fromEntries(parts.map((part) => [part.as, part.bytes]));
+    const names = parts.map((part) => part.as);
+    return run('pontozas-eredmeny', [...form, ...options, ...args, ...names], environment(language), files);
+}
+
+// The contest's sheet: what was read from each export, what the sheet says of the parts (a
+// competitor that a later part brings, or what stops it), its first rows, and the chart's.
+async function partsJob(data) {
+    const result = await partsRun(data, ['--json']);
+    const { notes, rows } = contest(text(result.stdout));
+    kept.rows = rows;
+    kept.byLine = null;
+    // The sheet's messages, without the program's name, but for what it read, which the notes say.
+    const read = new Set(notes.map((n) => n.note));
+    const said = text(result.stderr)
+        .split('\n')
+        .filter((line) => line !== '')
+        .map((line) => line.replace(/^pontozas-eredmeny: /, ''))
+        .filter((line) => !read.has(line.slice(line.indexOf(': ') + 2)));
+    return {
+        notes: notes.map(({ part, note }) => ({ part, note })),
+        said,
+        count: rows.length,
+        named: rows.some((row) => row.name !== null),
+        started: rows.some((row) => row.start !== null),
+        categorised: rows.some((row) => row.category !== null),
+        rows: rows.slice(0, data.first),
+        chart: firstRanking(rows)
+            .filter((row) => row.place !== null)
+            .slice(0, MOST_BARS)
+            .map(({ place, line, name, total }) => ({ place, line, name, score: total })),
     };
 }
 
@@ -139,6 +182,30 @@ async function checkJob({ bytes, language }) {
     };
 }
 
+// The checker on each of a contest's parts, [{ name, bytes }]: their findings and notes, each
+// with its part's name, as one list, and their counts; nothing to mend or download.
+async function checkPartsJob({ parts, language }) {
+    const all = [];
+    for (const part of parts) {
+        const result = await run('pontozas-ellenor', ['--json'], environment(language), { 't2.txt': part.bytes });
+        const { findings } = records(text(result.stdout));
+        const said = findings.map((finding) => ({ ...told(finding, language), severity: finding.severity }));
+        all.push(...said.map((finding) => ({ ...finding, part: part.name })));
+    }
+    kept.file = null;
+    kept.findings = all;
+    return {
+        findings: all.slice(0, MOST_FINDINGS),
+        count: all.length,
+        problems: all.filter((finding) => finding.severity === 'finding').length,
+        competitors: null,
+        parts: parts.length,
+        notes: all.filter((finding) => finding.severity === 'note').length,
+        mended: null,
+        names: null,
+    };
+}
+
 // The lines of the file that the checker read, in its code page: the first ones and those asked
 // for, each cut to what the page shows.
 function linesJob({ numbers, encoding }) {
@@ -166,11 +233,17 @@ async function csvJob(data) {
     return { csv: result.stdout, findings: data.findings };
 }
 
+// The contest's sheet for download, pontozas-eredmeny --csv of its parts.
+async function partsCsvJob(data) {
+    const result = await partsRun(data, ['--csv']);
+    return { csv: result.stdout, findings: data.findings };
+}
+
 // Every finding of the check, as rows of the sheet's CSV below it, after an empty row: the line,
-// then what the page lists.
+// then what the page lists, after its part's name in a contest.
 function findingsJob({ language, sep }) {
     const words = TEXTS[language];
-    const rows = kept.findings.map((f) => [String(f.line), `${f.where}${f.words}`]);
+    const rows = kept.findings.map((f) => [String(f.line), `${f.part ? `${f.part}, ` : ''}${f.where}${f.words}`]);
     return { csv: rows.length ? csvRows([[], [words.lineheader, words.finding], ...rows], sep) : '' };
 }
 
@@ -183,6 +256,9 @@ const JOBS = {
     lines: linesJob,
     csv: csvJob,
     findings: findingsJob,
+    parts: partsJob,
+    checkparts: checkPartsJob,
+    partscsv: partsCsvJob,
 };
 
 let loading = null; // the module's compiling, which every job waits for

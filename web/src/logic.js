@@ -1,6 +1,7 @@
 // What the page reads from the programs' output, apart from the page itself, so that node's test
-// runner tests it: the scorer's winners, the checker's records, the results sheet's records, a
-// row's marks, and the rows of a CSV that the page writes.
+// runner tests it: the scorer's winners, the checker's records, the results sheet's records, of
+// one file and of a contest's parts, a row's marks, a part's factor as typed, and the rows of a
+// CSV that the page writes.
 
 const WINNERS = 'A nyertesek:\n';
 
@@ -36,6 +37,21 @@ export function sheet(stdout) {
     const all = lines(stdout).map((line) => JSON.parse(line));
     const head = all.length > 0 && 'note' in all[0] ? all.shift() : null;
     return { note: head?.note ?? null, encoding: head?.encoding ?? null, rows: all };
+}
+
+// The results sheet's records of a contest's parts (pontozas-eredmeny --json FILE FILE...): what
+// was read from each part that is an export, { part, note }, and the competitors in the sheet's
+// order, each with a score a part and its total.
+export function contest(stdout) {
+    const all = lines(stdout).map((line) => JSON.parse(line));
+    return { notes: all.filter((r) => 'part' in r), rows: all.filter((r) => !('part' in r)) };
+}
+
+// A part's factor as the organiser types it, with a decimal point or a comma ("0,8"), as the
+// sheet's --weights takes it ("0.8"); null for anything else.
+export function factor(typed) {
+    const point = typed.trim().replace(',', '.');
+    return /^\d{1,9}(\.\d{1,9})?$/.test(point) ? point : null;
 }
 
 // The first most marks of a row as the sheet writes them ("9 [8.5] – 8"), each with whether it

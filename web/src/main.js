@@ -3,17 +3,17 @@
 // shows the findings first, then the winners, the ranked sheet with names and categories, a
 // chart, and the scorer's output. The workers read and keep everything; the page builds only
 // what it shows.
-import { $ } from './dom.js';
+import { drawParts, heading, partArgs, partList, setParts, showPartsSheet, weighted } from './contest.js';
+import { $, download } from './dom.js';
 import { drawFindings, drawLines } from './findings.js';
 import { choose, wireInput } from './input.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
+import { WORKERS, send, start } from './workers.js';
 
 const ROWS = 100; // rows that the table shows at first, and adds on each request, in a blink
 const PRINTED = 5000; // rows that the page's print button shows before it prints
 const FOLDED = 1000000; // characters of the scorer's output beyond which it starts folded
-const JOBS = { sheet: 'sheet', rows: 'sheet', who: 'sheet', csv: 'sheet', score: 'score' };
-const WORKERS = ['sheet', 'score', 'check']; // a worker for each program; the rest is the checker's
 
 let language = (navigator.language || 'en').toLowerCase().startsWith('hu') ? 'hu' : 'en';
 let label = ''; // the file's name, or '' for pasted marks
@@ -25,8 +25,9 @@ let seen = null; // the last run's answers: { sheet, score, check }
 let shownRows = 0; // rows that the table shows
 let fileOrder = false; // whether the table shows the rows in the order of the file
 let printing = false; // whether the rows asked for are to be printed
-const workers = {}; // the workers by their names in WORKERS
+let contest = false; // whether the last run is of several files, the parts of a contest
 let ready = 0; // the workers that have compiled the programs
+const oneFileHead = $('eredmeny').tHead.rows[0].cloneNode(true); // the table's heading for one file
 
 function t(key, ...args) {
     const text = TEXTS[language][key];
@@ -51,39 +52,6 @@ function status(text) {
     $('allapot').textContent = text;
 }
 
-// Sends a job to its worker.
-function send(message) {
-    workers[JOBS[message.kind] ?? 'check'].postMessage(message);
-}
-
-// The module's bytes from the page's base64, in a plain loop, which is many times faster than a
-// call for each character.
-function programs() {
-    const text = atob($('programs-wasm').textContent.trim());
-    const all = new Uint8Array(text.length);
-    for (let k = 0; k < text.length; k++) {
-        all[k] = text.charCodeAt(k);
-    }
-    return all;
-}
-
-// Starts the workers, each with the programs' module. The page never runs a program itself,
-// which would stop it answering: where workers cannot start, it says so.
-function start() {
-    const modules = { kind: 'modules', programs: programs() };
-    const code = URL.createObjectURL(new Blob([$('worker-code').textContent], { type: 'text/javascript' }));
-    try {
-        for (const name of WORKERS) {
-            workers[name] = new Worker(code);
-            workers[name].onmessage = ({ data }) => receive(data);
-            workers[name].onerror = () => status(t('noworkers'));
-            workers[name].postMessage(modules);
-        }
-    } catch {
-        status(t('noworkers'));
-    }
-}
-
 // The names file for the sheet: the list given, else those carried over to a mended copy.
 function names() {
     const list = $('nevek').value;
@@ -100,15 +68,19 @@ function drop() {
 // Whether the sheet's rule is the scorer's own: the mean without one lowest and one highest.
 const scorersRule = () => drop() === 1 && !$('osszeg').checked;
 
-// The results sheet's options that the page's controls choose.
+// The results sheet's options that the page's controls choose; a contest's ties share a place.
 function options() {
     const rule = ['--drop', String(drop()), ...($('osszeg').checked ? ['--sum'] : [])];
-    return ['--tie-break', $('dontes').value, ...rule];
+    return contest ? rule : ['--tie-break', $('dontes').value, ...rule];
 }
+
+// The rule's tie-break: the one chosen, or for a contest a shared place.
+const tieBreak = () => (contest ? 'none' : $('dontes').value);
 
 // Scores data, the bytes of the file name or, without a name, the pasted marks; carry, a names
 // file, names the competitors of a file without names (the mended copy of a file with them).
 function score(data, name, carry = null) {
+    oneFile(true);
     bytes = data;
     label = name ?? '';
     carried = carry;
@@ -125,9 +97,56 @@ function score(data, name, carry = null) {
     send({ kind: 'score', id: run, bytes, of: 'file' });
 }
 
+// Whether the page shows one file, or the parts of a contest: its controls and the scorer's
+// output are those of one file.
+function oneFile(one) {
+    contest = !one;
+    $('reszek').hidden = one;
+    $('dontes').disabled = !one;
+    $('kimenet-resz').hidden = !one;
+    $('nevek-doboz').hidden = !one;
+    $('sorok-doboz').hidden = !one;
+}
+
+// Scores the parts of a contest, files chosen at once: the sheet of them all and the checker on
+// each; not the scorer, which reads one file. Files chosen again keep their order and factors.
+function scoreParts(files) {
+    if (files !== seen?.files) {
+        setParts(files);
+    }
+    oneFile(false);
+    bytes = null;
+    label = files.map((file) => file.name).join(', ');
+    run++;
+    seen = { files };
+    waiting = new Set(['sheet', 'check', 'focus']);
+    $('kimenet').removeAttribute('data-kesz');
+    $('kimenet').textContent = '';
+    $('haladas').hidden = false;
+    status(t('runningfile', label));
+    drawParts(partsAgain, t);
+    sendParts();
+    send({ kind: 'checkparts', id: run, parts: partList(), language });
+}
+
+function sendParts() {
+    send({ kind: 'parts', id: run, parts: partList(), args: partArgs(), options: options(), language, first: ROWS });
+}
+
+// Runs the contest's sheet again after the parts' order, a factor or an option changed.
+function partsAgain() {
+    if (contest && waiting.size === 0) {
+        waiting = new Set(['sheet']);
+        $('kimenet').removeAttribute('data-kesz');
+        sendParts();
+    }
+}
+
 // Runs the sheet again, on the same file, after an option or the names changed.
 function sheetAgain() {
-    if (bytes && waiting.size === 0) {
+    if (contest) {
+        partsAgain();
+    } else if (bytes && waiting.size === 0) {
         waiting = new Set(['sheet']);
         $('kimenet').removeAttribute('data-kesz');
         send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
@@ -173,6 +192,14 @@ function receive(message) {
         status(t('toolarge'));
     } else if (message.kind === 'sheet') {
         sheetCame(message);
+    } else if (message.kind === 'parts') {
+        seen.sheet = message;
+        showSheet(message);
+        arrived('sheet');
+    } else if (message.kind === 'checkparts') {
+        seen.check = message;
+        drawFindings(message, t);
+        arrived('check');
     } else if (message.kind === 'score') {
         scoreCame(message);
     } else if (message.kind === 'check') {
@@ -191,9 +218,12 @@ function receive(message) {
         }
     } else if (message.kind === 'who') {
         showWinners(message.rows);
+    } else if (message.kind === 'findings' && contest) {
+        const parts = { parts: partList(), args: partArgs(), options: options(), language };
+        send({ kind: 'partscsv', id: run, ...parts, findings: message.csv });
     } else if (message.kind === 'findings') {
         send({ kind: 'csv', id: run, bytes, names: names(), options: options(), language, findings: message.csv });
-    } else if (message.kind === 'csv') {
+    } else if (message.kind === 'csv' || message.kind === 'partscsv') {
         // The sheet as pontozas-eredmeny --csv writes it, with the findings after it.
         download('eredmeny.csv', [message.csv, message.findings], 'text/csv');
     }
@@ -269,24 +299,23 @@ function showHeading() {
 
 // The rule of the sheet's places, and, where it is not the scorer's, a warning that says so.
 function showRule() {
-    const rule = t('rule', drop(), $('osszeg').checked, $('dontes').value);
-    $('szabaly').textContent = scorersRule() ? rule : `${rule} ${t('notscorer')}`;
-    $('szabaly').classList.toggle('mas', !scorersRule());
+    const rule = t('rule', drop(), $('osszeg').checked, tieBreak());
+    const scorers = scorersRule() && !contest;
+    $('szabaly').textContent = scorers || contest ? rule : `${rule} ${t('notscorer')}`;
+    $('szabaly').classList.toggle('mas', !scorers && !contest);
     // First place holds the scorer's winners under its rule alone, and in one ranking.
-    $('helyek').hidden = !scorersRule() || Boolean(seen?.sheet?.categorised);
+    $('helyek').hidden = !scorers || Boolean(seen?.sheet?.categorised);
 }
 
 // What the sheet says of the file and of the names, its first rows, and its chart.
 function showSheet(sheet) {
     showHeading();
     showRule();
-    $('olvasva').hidden = sheet.note === null;
-    $('olvasva').textContent = sheet.note === null ? '' : t('readas', sheet.note);
-    // The sheet's message, in either language, of a names list of another length than the file.
-    const counts = /(\d+) names? for (\d+) competitor|(\d+) név, de (\d+) versenyző/.exec(sheet.namesError);
-    const [names, competitors] = counts ? counts.slice(1).filter(Boolean).map(Number) : [];
-    $('nevhiba').hidden = sheet.namesError === '' && sheet.error === '';
-    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError || sheet.error;
+    if (contest) {
+        showPartsSheet(sheet, t, words());
+    } else {
+        showOneFile(sheet);
+    }
     const table = $('eredmeny');
     table.classList.toggle('nevtelen', !sheet.named);
     table.classList.toggle('rajtszamtalan', !sheet.started);
@@ -304,14 +333,38 @@ function showSheet(sheet) {
     $('eredmenyek').hidden = false;
 }
 
-// How the table and the chart write a row's line, score and label.
+// What one file's sheet says of the file and of the names.
+function showOneFile(sheet) {
+    if (!$('eredmeny').tHead.rows[0].cells[0].dataset.t) {
+        // After a contest, the table's heading is one file's again.
+        $('eredmeny').tHead.rows[0].replaceWith(oneFileHead.cloneNode(true));
+        translate();
+    }
+    $('olvasva').hidden = sheet.note === null;
+    $('olvasva').textContent = sheet.note === null ? '' : t('readas', sheet.note);
+    // The sheet's message, in either language, of a names list of another length than the file.
+    const counts = /(\d+) names? for (\d+) competitor|(\d+) név, de (\d+) versenyző/.exec(sheet.namesError);
+    const [names, competitors] = counts ? counts.slice(1).filter(Boolean).map(Number) : [];
+    $('nevhiba').hidden = sheet.namesError === '' && sheet.error === '';
+    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError || sheet.error;
+}
+
+// The headings of a contest's table, by their keys in TEXTS.
+const HEADS = ['place', 'start', 'name', 'category', 'total', 'lineheader', 'competitor'];
+
+// How the table and the chart write a row's line, score and label, and a contest's parts and
+// the headings of its table.
 function words() {
+    const parts = partList().map((part) => ({ heading: heading(part), weighted: weighted(part), factor: part.factor }));
     return {
         score: (row) => (row.place === null ? t('noscore') : row.score),
         label: (row) => row.name || t('line', row.line),
         aside: t('aside'),
         more: (n) => t('moremarks', n),
         category: (name) => t('categoryheading', name),
+        noscore: t('noscore'),
+        parts: contest ? parts : null,
+        heads: Object.fromEntries(HEADS.map((key) => [key, t(key)])),
     };
 }
 
@@ -332,16 +385,6 @@ function addRows(rows, count) {
     $('tobbet').hidden = shownRows >= count;
 }
 
-// Downloads data, bytes or text or a list of them, as the file name.
-function download(name, data, type = 'text/plain') {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([data].flat(), { type }));
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-}
-
 // The sheet's controls, the downloads, the printout and the language.
 function wireResults() {
     $('masol').addEventListener('click', () => navigator.clipboard?.writeText($('kimenet').textContent));
@@ -351,11 +394,11 @@ function wireResults() {
     );
     $('cim').addEventListener('input', showHeading);
     $('datum').addEventListener('input', showHeading);
-    for (const id of ['dontes', 'elhagy', 'osszeg']) {
+    for (const id of ['dontes', 'elhagy', 'osszeg', 'tizedesek', 'nullaval']) {
         $(id).addEventListener('change', sheetAgain);
     }
     $('csv').addEventListener('click', () => {
-        if (bytes) {
+        if (bytes || contest) {
             send({ kind: 'findings', id: run, language, sep: language === 'hu' ? ';' : ',' });
         }
     });
@@ -389,7 +432,13 @@ function wireResults() {
         language = language === 'hu' ? 'en' : 'hu';
         translate();
         showHeading();
-        if (bytes && waiting.size === 0) {
+        if (contest && waiting.size === 0) {
+            waiting = new Set(['sheet', 'check']);
+            $('kimenet').removeAttribute('data-kesz');
+            drawParts(partsAgain, t);
+            sendParts();
+            send({ kind: 'checkparts', id: run, parts: partList(), language });
+        } else if (bytes && waiting.size === 0) {
             // The sheet's and the checker's words again in the new language; the scorer's
             // output has none to change.
             waiting = new Set(['sheet', 'check']);
@@ -401,6 +450,6 @@ function wireResults() {
 }
 
 translate();
-wireInput(score, sheetAgain);
+wireInput(score, sheetAgain, scoreParts);
 wireResults();
-start();
+start(receive, () => status(t('noworkers')));

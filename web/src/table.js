@@ -2,14 +2,15 @@
 
 const PODIUM = 3; // places that a printout of the podium holds
 const LABEL = 16; // characters of a bar's label, the rest cut to "…"
-const COLUMNS = 8; // the table's columns, which a category's heading spans
+const COLUMNS = 8; // the table's columns, which a category's heading spans, for one file
 
 // Adds a row to table for each of rows, in their order: place, start number, name, category,
 // score, line, the scorer's number, marks. By place (grouped), each category has a body of its
 // own under its heading; in the order of the file, one body holds them all. words gives a row's
 // score, the words that tell a screen reader that a mark is set aside, those for the marks a row
 // does not show, and a category's heading. The hooks: data-versenyzo (the scorer's number),
-// data-helyezes, and, where known, data-nev and data-kategoria.
+// data-helyezes, and, where known, data-nev and data-kategoria. A contest's row has its parts'
+// scores in place of the score and the marks, and its total in data-osszeg, as words.parts says.
 export function drawRows(table, rows, words, grouped) {
     let body = table.tBodies[table.tBodies.length - 1];
     for (const row of rows) {
@@ -18,18 +19,48 @@ export function drawRows(table, rows, words, grouped) {
             if (grouped && row.category !== null) {
                 body.dataset.kategoria = row.category;
                 const heading = document.createElement('th');
-                heading.colSpan = COLUMNS;
+                heading.colSpan = words.parts ? table.tHead.rows[0].cells.length : COLUMNS;
                 heading.scope = 'rowgroup';
                 heading.textContent = words.category(row.category);
                 body.insertRow().append(heading);
                 body.rows[0].className = 'kategoriasor';
             }
         }
-        drawRow(body.insertRow(), row, words);
+        (row.parts ? drawPartsRow : drawRow)(body.insertRow(), row, words);
     }
 }
 
-function drawRow(tr, row, words) {
+// The heading of a contest's table: the first columns, each part's score (and its weighted score
+// where words.parts says it has one), the total and the line, in the words of words.heads.
+export function drawPartsHead(row, words) {
+    row.replaceChildren();
+    const { place, start, name, category, total, lineheader, competitor } = words.heads;
+    const heads = [
+        [place],
+        [start, 'rajtoszlop'],
+        [name, 'nevoszlop'],
+        [category, 'kategoriaoszlop'],
+        ...words.parts.flatMap(({ heading, weighted, factor }) => [
+            [heading],
+            ...(weighted ? [[`${heading} ×${factor}`]] : []),
+        ]),
+        [total],
+        [lineheader, 'technikai'],
+        [competitor, 'technikai'],
+    ];
+    for (const [text, kind] of heads) {
+        const cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = text;
+        if (kind) {
+            cell.className = kind;
+        }
+        row.append(cell);
+    }
+}
+
+// The first cells of a row, from its place to its category, and the row's hooks.
+function firstCells(tr, row) {
     tr.dataset.versenyzo = String(row.number);
     tr.dataset.helyezes = row.place === null ? '' : String(row.place);
     if (row.name !== null) {
@@ -40,15 +71,15 @@ function drawRow(tr, row, words) {
     }
     tr.classList.toggle('nyertes', row.place === 1);
     tr.classList.toggle('dobogon-kivul', !(row.place !== null && row.place <= PODIUM));
-    const cells = [
+    return [
         [row.place === null ? '' : String(row.place)],
         [row.start ?? '', 'rajtoszlop'],
         [row.name ?? '', 'nevoszlop'],
         [row.category ?? '', 'kategoriaoszlop'],
-        [words.score(row)],
-        [String(row.line), 'technikai'],
-        [String(row.number), 'technikai'],
     ];
+}
+
+function addCells(tr, cells) {
     for (const [text, kind] of cells) {
         const cell = tr.insertCell();
         cell.textContent = text;
@@ -56,6 +87,33 @@ function drawRow(tr, row, words) {
             cell.className = kind;
         }
     }
+}
+
+// A competitor of a contest: each part's score, a dash for none, the total and why it lacks one.
+function drawPartsRow(tr, row, words) {
+    tr.dataset.osszeg = row.total ?? '';
+    addCells(tr, [
+        ...firstCells(tr, row),
+        ...row.parts.flatMap((part, k) => [
+            [part.score ?? '–'],
+            ...(words.parts[k].weighted ? [[part.weighted ?? '–']] : []),
+        ]),
+        [row.total ?? words.noscore],
+        [String(row.line), 'technikai'],
+        [String(row.number), 'technikai'],
+    ]);
+    if (row.why) {
+        tr.title = row.why;
+    }
+}
+
+function drawRow(tr, row, words) {
+    addCells(tr, [
+        ...firstCells(tr, row),
+        [words.score(row)],
+        [String(row.line), 'technikai'],
+        [String(row.number), 'technikai'],
+    ]);
     tr.insertCell().append(marks(row, words));
 }
 

@@ -10,7 +10,8 @@ export const TEXTS = {
         heading: 'Pontozás',
         intro:
             'Válassza ki vagy húzza ide a bírói pontok t2.txt fájlját vagy a táblázatkezelőből mentett ' +
-            'CSV-fájlt (nevekkel, kategóriákkal), vagy másolja be a pontokat. A fájl a számítógépén ' +
+            'CSV-fájlt (nevekkel, kategóriákkal), vagy másolja be a pontokat. Az egyszerre választott ' +
+            'vagy idehúzott fájlok egy verseny részei (fordulók, komponensek). A fájl a számítógépén ' +
             'marad: a lap semmit sem küld el sehová.',
         choose: 'A t2.txt vagy a CSV-fájl kiválasztása',
         paste: 'Vagy másolja be ide a pontokat, soronként egy versenyzőét:',
@@ -120,13 +121,29 @@ export const TEXTS = {
         places:
             'A helyezéseket a pontozas-eredmeny adja, amely a pontszámokat pontosan, a programmal ' +
             'egyezően hasonlítja össze: az első helyen pontosan a program nyertesei állnak.',
+        partsheading: 'A verseny részei',
+        partsintro:
+            'Több fájl egy verseny részei (fordulók, ugrások, komponensek), ebben a sorrendben; a nyilakkal ' +
+            'átrendezhetők. Mindegyiknek lehet szorzója (tizedesvesszővel is írható), és a pontszámok ' +
+            'kerekíthetők. A részek versenyzőit a lap rajtszám, név vagy sor szerint párosítja.',
+        factor: 'szorzó:',
+        partup: (name) => `${name} előrébb`,
+        partdown: (name) => `${name} hátrébb`,
+        decimals: 'Kerekítés tizedesjegyre (üresen: pontos):',
+        missingzero: 'a hiányzó rész 0 pont (különben a több részben pontozottak mögé kerül)',
+        total: 'Összesen',
+        partswinners: (names) => `Első hely: ${names.join('; ')}.`,
+        partssummary: (parts, findings, notes) =>
+            `${parts} rész, ${findings} észrevétel${notes ? `, ${notes} megjegyzés` : ''}`,
+        partsfile: (name) => `A(z) ${name} fájl`,
     },
     en: {
         title: 'Pontozás – contest results',
         heading: 'Pontozás',
         intro:
             'Choose or drop the t2.txt file of the marks, or a CSV file saved from a spreadsheet (with ' +
-            'names and categories), or paste the marks. The file stays on your computer: the page sends ' +
+            'names and categories), or paste the marks. Files chosen or dropped at once are the parts of ' +
+            'one contest (rounds, components). The file stays on your computer: the page sends ' +
             'nothing anywhere.',
         choose: 'Choose the t2.txt or CSV file',
         paste: 'Or paste the marks here, one competitor per line:',
@@ -234,5 +251,20 @@ export const TEXTS = {
         places:
             'The places come from pontozas-eredmeny, which compares the scores exactly, as the ' +
             'scorer does: first place holds exactly its winners.',
+        partsheading: 'The parts of the contest',
+        partsintro:
+            'Several files are the parts of one contest (rounds, dives, components), in this order, ' +
+            'which the arrows change. Each may have a factor (a decimal comma is fine too), and the ' +
+            'scores may be rounded. The page matches the parts’ competitors by start number, name or line.',
+        factor: 'factor:',
+        partup: (name) => `${name} earlier`,
+        partdown: (name) => `${name} later`,
+        decimals: 'Round to decimals (empty: exact):',
+        missingzero: 'a missing part counts as 0 (else ranked after those scored in more parts)',
+        total: 'Total',
+        partswinners: (names) => `First place: ${names.join('; ')}.`,
+        partssummary: (parts, findings, notes) =>
+            `${parts} parts, ${findings} finding${findings === 1 ? '' : 's'}${notes ? `, ${notes} note${notes === 1 ? '' : 's'}` : ''}`,
+        partsfile: (name) => `The file ${name}`,
     },
 };

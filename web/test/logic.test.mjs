@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { csvRows, marks, records, sheet, winners, withoutOptions } from '../src/logic.js';
+import { contest, csvRows, factor, marks, records, sheet, winners, withoutOptions } from '../src/logic.js';
 
 test('winners reads the scorer’s winners from the end of its output', () => {
     assert.deepEqual(winners('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n'), [0, 2]);
@@ -78,4 +78,27 @@ test('withoutOptions leaves out the advice to give --max, in either language', (
         'elírás, 98 a 9.8 helyett?',
     );
     assert.equal(withoutOptions('a decimal comma'), 'a decimal comma');
+});
+
+test('contest reads the parts’ notes, then the competitors with their totals', () => {
+    const note = { part: 'r1', note: 'a spreadsheet’s export', encoding: 'UTF-8' };
+    const row = { place: 1, line: 2, number: 0, parts: [{ score: '8', weighted: '4' }], total: '4', why: '' };
+    const read = contest(`${JSON.stringify(note)}\n${JSON.stringify(row)}\n`);
+    assert.deepEqual(read.notes, [note]);
+    assert.deepEqual(read.rows, [row]);
+});
+
+test('factor takes a decimal point or comma, and nothing else', () => {
+    for (const [typed, taken] of [
+        ['0,8', '0.8'],
+        [' 1.6 ', '1.6'],
+        ['2', '2'],
+        ['1,2,3', null],
+        ['-1', null],
+        ['.5', null],
+        ['', null],
+        ['1e3', null],
+    ]) {
+        assert.equal(factor(typed), taken, typed);
+    }
 });

@@ -6,100 +6,13 @@
 // rule; the printout; 320 px; and that the page asks for nothing outside itself. In Chromium it
 // writes a screenshot of the example's sheet with names beside the build.
 //
-// Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [BROWSER]
-// NODE_MODULES is the folder where npm installed web/'s packages; BROWSER the path of chromium or
-// firefox-esr. Exits 77, skipped, without it.
+// Usage: node page.test.mjs NODE_MODULES PAGE.html E2E_DIR OUT_DIR [BROWSER], as browser.mjs says.
 import assert from 'node:assert/strict';
-import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, lstatSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
-import { createRequire } from 'node:module';
-import { pathToFileURL } from 'node:url';
 
-const [modules, page, e2e, out, executable] = process.argv.slice(2);
-const puppeteer = createRequire(join(modules, 'index.js'))('puppeteer-core');
-if (!executable || !existsSync(executable)) {
-    console.log('skipped: no browser (Debian package chromium or firefox-esr)');
-    process.exit(77);
-}
-const firefox = basename(executable).includes('firefox');
-const url = pathToFileURL(page).href;
-const profile = mkdtempSync(join(tmpdir(), 'pontozas-browser-'));
-const downloads = mkdtempSync(join(tmpdir(), 'pontozas-downloads-'));
-const browser = await puppeteer.launch(
-    firefox
-        ? {
-              browser: 'firefox',
-              executablePath: executable,
-              headless: true,
-              userDataDir: profile,
-              // Downloads go to the folder without asking, as Chromium's are told to below.
-              extraPrefsFirefox: {
-                  'browser.download.dir': downloads,
-                  'browser.download.folderList': 2,
-                  'browser.download.useDownloadDir': true,
-                  'browser.download.always_ask_before_handling_new_types': false,
-                  'browser.helperApps.neverAsk.saveToDisk': 'text/plain,text/csv',
-              },
-          }
-        : {
-              executablePath: executable,
-              headless: true,
-              userDataDir: profile,
-              args: [
-                  '--disable-gpu',
-                  '--disable-quic',
-                  '--no-first-run',
-                  '--disable-background-networking',
-                  '--disable-component-update',
-                  '--disable-sync',
-                  // Chromium refuses to start as root inside its sandbox; users are not root.
-                  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-              ],
-          },
-);
-let failures = 0;
-
-async function check(what, test) {
-    try {
-        await test();
-        console.log(`ok: ${what}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${what}\n${error.message}`);
-    }
-}
-
-// A fresh page in the language asked for, every request outside the page itself recorded.
-async function open(language = 'en') {
-    const tab = await browser.newPage();
-    const outside = [];
-    tab.on('request', (request) => {
-        const asked = request.url();
-        if (asked !== url && !asked.startsWith('blob:') && !asked.startsWith('data:')) {
-            outside.push(asked);
-        }
-    });
-    await tab.evaluateOnNewDocument((lang) => {
-        Object.defineProperty(navigator, 'language', { get: () => lang });
-    }, language);
-    await tab.goto(url);
-    await tab.waitForFunction(() => !document.getElementById('futtat').disabled);
-    return { tab, outside };
-}
-
-// Scores the file's bytes as a user who chose it; returns the page when the run has finished.
-async function score(tab, file) {
-    // The mark of the last run goes first, so that only this run's can end the wait.
-    await tab.$eval('#kimenet', (element) => element.removeAttribute('data-kesz'));
-    const input = await tab.$('#fajl');
-    // Firefox fires no change for a file of the same name and size as the one chosen before.
-    await input.evaluate((element) => (element.value = ''));
-    await input.uploadFile(file);
-    await tab.waitForSelector('#kimenet[data-kesz]', { timeout: 120000 });
-}
-
-const text = (tab, selector) => tab.$eval(selector, (element) => element.textContent);
+import { browser, check, done, downloaded, e2e, failed, firefox, open, out, score, text, url } from './browser.mjs';
 
 await check('every end-to-end case gives its standard output', async () => {
     const { tab } = await open();
@@ -319,30 +232,6 @@ await check('a row of 130,000 marks: the table and the chart hold it', async () 
     assert.equal(await tab.$$eval('#grafikon rect', (bars) => bars.length), 2);
 });
 
-
-
-// Scores file (the example) in the language asked for, clicks button and returns the bytes of
-// the file name that it downloads.
-async function downloaded(language, button, name, file = join(e2e, 'cases', 'worked-example', 't2.txt')) {
-    const { tab } = await open(language);
-    if (!firefox) {
-        const session = await tab.createCDPSession();
-        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    }
-    await score(tab, file);
-    await tab.click(button);
-    // Firefox makes the file, empty, before it writes it, through a .part file beside it.
-    const saved = join(downloads, name);
-    const written = () => existsSync(saved) && statSync(saved).size > 0 && !existsSync(`${saved}.part`);
-    for (let k = 0; k < 100 && !written(); k++) {
-        await new Promise((done) => setTimeout(done, 100));
-    }
-    const bytes = readFileSync(saved);
-    rmSync(saved);
-    return bytes;
-}
-
-
 await check('the output downloads as eredmeny.txt', async () => {
     const saved = await downloaded('en', '#letolt', 'eredmeny.txt');
     assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 'stdout')));
@@ -353,7 +242,7 @@ await check('the table downloads as eredmeny.csv, in the language’s spreadshee
     const expected = join(e2e, 'eredmeny', 'csv-of-the-worked-example-in-hungarian', 'stdout');
     assert.deepEqual(saved, readFileSync(expected));
     // Under the table, after an empty row, a row for each finding.
-    const mistakes = (await downloaded('en', '#csv', 'eredmeny.csv', join(e2e, 'ellenor', 'mistakes', 't2.txt'))).toString();
+    const mistakes = (await downloaded('en', '#csv', 'eredmeny.csv', [join(e2e, 'ellenor', 'mistakes', 't2.txt')])).toString();
     const [, findings] = mistakes.split('\n\nLine,Finding\n');
     assert.equal(findings.split('\n').filter((row) => /^\d+,/.test(row)).length, 8);
     assert.match(findings, /^\d+,"?line \d+ \(competitor \d+\)/);
@@ -436,9 +325,9 @@ await check('320 pixels wide: the page never scrolls sideways, the table within 
 });
 
 await check('an export’s marks alone download as t2.txt, byte for byte, and its names as nevek.txt', async () => {
-    const saved = await downloaded('en', '#csakpontok', 't2.txt', named);
+    const saved = await downloaded('en', '#csakpontok', 't2.txt', [named]);
     assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt')));
-    const names = await downloaded('en', '#nevfajl', 'nevek.txt', named);
+    const names = await downloaded('en', '#nevfajl', 'nevek.txt', [named]);
     assert.equal(names.toString(), 'Anna\nBéla\nCili\n');
 });
 
@@ -581,7 +470,9 @@ if (process.env.PONTOZAS_WEB_BENCH) {
         const ratio = (pageSeconds / nativeSeconds).toFixed(2);
         const line = `${shape.padEnd(15)}  ${pageSeconds.toFixed(2)}   ${nativeSeconds.toFixed(2)}   ${ratio}   ${pause.toFixed(0)}`;
         console.log(same ? line : `${line}   FAILED: the output is not the scorer's`);
-        failures += same ? 0 : 1;
+        if (!same) {
+            failed();
+        }
     }
     const tab = await browser.newPage();
     const opened = Date.now();
@@ -593,7 +484,4 @@ if (process.env.PONTOZAS_WEB_BENCH) {
     console.log(`from opening the page: ready in ${ready.toFixed(2)} s, the example's results in ${done.toFixed(2)} s`);
 }
 
-await browser.close();
-rmSync(profile, { recursive: true, force: true });
-rmSync(downloads, { recursive: true, force: true });
-process.exit(failures === 0 ? 0 : 1);
+await done();
