@@ -26,6 +26,7 @@ let shownRows = 0; // rows that the table shows
 let fileOrder = false; // whether the table shows the rows in the order of the file
 let printing = false; // whether the rows asked for are to be printed
 let contest = false; // whether the last run is of several files, the parts of a contest
+let again = false; // whether the sheet runs again when the run under way has finished
 let ready = 0; // the workers that have compiled the programs
 const oneFileHead = $('eredmeny').tHead.rows[0].cloneNode(true); // the table's heading for one file
 
@@ -85,6 +86,7 @@ function score(data, name, carry = null) {
     label = name ?? '';
     carried = carry;
     run++;
+    again = false;
     seen = {};
     waiting = new Set(['sheet', 'score', 'check', 'lines', 'focus']);
     $('kimenet').removeAttribute('data-kesz');
@@ -118,13 +120,14 @@ function scoreParts(files) {
     bytes = null;
     label = files.map((file) => file.name).join(', ');
     run++;
+    again = false;
     seen = { files };
     waiting = new Set(['sheet', 'check', 'focus']);
     $('kimenet').removeAttribute('data-kesz');
     $('kimenet').textContent = '';
     $('haladas').hidden = false;
     status(t('runningfile', label));
-    drawParts(partsAgain, t);
+    drawParts(sheetAgain, t);
     sendParts();
     send({ kind: 'checkparts', id: run, parts: partList(), language });
 }
@@ -133,23 +136,19 @@ function sendParts() {
     send({ kind: 'parts', id: run, parts: partList(), args: partArgs(), options: options(), language, first: ROWS });
 }
 
-// Runs the contest's sheet again after the parts' order, a factor or an option changed.
-function partsAgain() {
-    if (contest && waiting.size === 0) {
-        waiting = new Set(['sheet']);
-        $('kimenet').removeAttribute('data-kesz');
-        sendParts();
-    }
-}
-
-// Runs the sheet again, on the same file, after an option or the names changed.
+// Runs the sheet again, on the same file or parts, after an option, the names, the parts' order
+// or a factor changed; once the run under way has finished, where one is.
 function sheetAgain() {
-    if (contest) {
-        partsAgain();
-    } else if (bytes && waiting.size === 0) {
+    if (waiting.size !== 0) {
+        again = Boolean(bytes) || contest;
+    } else if (bytes || contest) {
         waiting = new Set(['sheet']);
         $('kimenet').removeAttribute('data-kesz');
-        send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+        if (contest) {
+            sendParts();
+        } else {
+            send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+        }
     }
 }
 
@@ -165,7 +164,10 @@ function arrived(what) {
         // The file's lines are read in its code page, which the sheet found, for the findings.
         send({ kind: 'lines', id: run, numbers: seen.check.findings.map((f) => f.line), encoding: seen.sheet.encoding });
     }
-    if (waiting.size === 0) {
+    if (waiting.size === 0 && again) {
+        again = false;
+        sheetAgain();
+    } else if (waiting.size === 0) {
         $('haladas').hidden = true;
         $('kimenet').setAttribute('data-kesz', '');
         status(t('done', label));
@@ -435,7 +437,7 @@ function wireResults() {
         if (contest && waiting.size === 0) {
             waiting = new Set(['sheet', 'check']);
             $('kimenet').removeAttribute('data-kesz');
-            drawParts(partsAgain, t);
+            drawParts(sheetAgain, t);
             sendParts();
             send({ kind: 'checkparts', id: run, parts: partList(), language });
         } else if (bytes && waiting.size === 0) {

@@ -24,28 +24,26 @@ const rows = (tab) =>
         trs.map((tr) => [tr.dataset.versenyzo, tr.dataset.helyezes, tr.dataset.nev ?? null, tr.dataset.osszeg]),
     );
 
-// Types the factors, decimal commas and all, and the decimals, and waits for the sheet again.
-async function choose(tab, factors, decimals) {
-    const fields = await tab.$$('#reszlista .suly');
-    assert.equal(fields.length, factors.length);
-    for (const [k, field] of fields.entries()) {
-        await finished(tab, () =>
-            field.evaluate((element, value) => {
-                element.value = value;
-                element.dispatchEvent(new Event('change'));
-            }, factors[k]),
-        );
+// Types value in the field, as a user who then leaves it.
+const type = (field, value) =>
+    field.evaluate((element, typed) => {
+        element.value = typed;
+        element.dispatchEvent(new Event('change'));
+    }, value);
+
+// Types the factors, decimal commas and all, and the decimals, and waits for the sheet again:
+// after each, or, where together, once, as a quick user's changes come while the sheet runs.
+async function choose(tab, factors, decimals, together = false) {
+    const fields = [...(await tab.$$('#reszlista .suly')), await tab.$('#tizedesek')];
+    const values = [...factors, decimals];
+    assert.equal(fields.length, values.length);
+    if (together) {
+        await finished(tab, () => Promise.all(fields.map((field, k) => type(field, values[k]))));
+        return;
     }
-    await finished(tab, () =>
-        tab.$eval(
-            '#tizedesek',
-            (element, value) => {
-                element.value = value;
-                element.dispatchEvent(new Event('change'));
-            },
-            decimals,
-        ),
-    );
+    for (const [k, field] of fields.entries()) {
+        await finished(tab, () => type(field, values[k]));
+    }
 }
 
 const factors = ['0,8', '0,8', '1,6', '1,6', '2,0'];
@@ -86,10 +84,10 @@ await check('the contest’s table downloads as the command line writes it', asy
     assert.deepEqual(saved, readFileSync(join(skating, 'stdout')));
 });
 
-await check('five components by name, each file in its own order, in Hungarian', async () => {
+await check('five components by name, each file in its own order, in Hungarian, the factors typed quickly', async () => {
     const { tab } = await open('hu');
     await score(tab, ...components(named, 'K', 'csv'));
-    await choose(tab, factors, '2');
+    await choose(tab, factors, '2', true);
     // The command line's text sheet: its first table's rows, each ending in the total.
     const table = readFileSync(join(named, 'stdout'), 'utf8').split('\n\n')[0].split('\n').slice(3);
     const expected = table.map((line) => {
