@@ -3,6 +3,7 @@
 #include "szamok/atlag.h"
 
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 namespace eredmeny {
@@ -113,13 +114,39 @@ bool Elobb(const Osszesitett& a, const Osszesitett& b, const Osszeadas& o)
     return szamok::Hasonlit(a.osszeg, b.osszeg, a.kozel, b.kozel) > 0;
 }
 
-// The rows of one ranking in its order, with their places.
+// Puts sor in the order of rend, rend[k] the row that goes to place k, in place: each cycle of the
+// order moved round once, so that no second copy of the rows is made.
+void Rendez(std::vector<Osszesitett>& sor, const std::vector<std::size_t>& rend)
+{
+    std::vector<bool> kesz(sor.size(), false);
+    for (std::size_t eleje = 0; eleje < sor.size(); eleje++) {
+        if (kesz[eleje]) {
+            continue;
+        }
+        Osszesitett elso = std::move(sor[eleje]);
+        std::size_t hely = eleje;
+        for (; rend[hely] != eleje; hely = rend[hely]) {
+            sor[hely] = std::move(sor[rend[hely]]);
+            kesz[hely] = true;
+        }
+        sor[hely] = std::move(elso);
+        kesz[hely] = true;
+    }
+}
+
+// The rows of one ranking in its order, with their places. The order is sorted as numbers of
+// rows, which move far faster than the rows.
 void Rangsorol(std::vector<Osszesitett>& sor, const Osszeadas& o)
 {
-    const auto pontos = std::stable_partition(sor.begin(), sor.end(),
-                                              [](const Osszesitett& s) { return s.reszei > 0; });
+    std::vector<std::size_t> rend(sor.size());
+    std::iota(rend.begin(), rend.end(), std::size_t{0});
+    const auto pontos_vege = std::stable_partition(
+        rend.begin(), rend.end(), [&](std::size_t k) { return sor[k].reszei > 0; });
+    std::stable_sort(rend.begin(), pontos_vege,
+                     [&](std::size_t a, std::size_t b) { return Elobb(sor[a], sor[b], o); });
+    const auto pontos = sor.begin() + (pontos_vege - rend.begin());
+    Rendez(sor, rend);
     const auto elobb = [&](const Osszesitett& a, const Osszesitett& b) { return Elobb(a, b, o); };
-    std::stable_sort(sor.begin(), pontos, elobb);
     for (auto i = sor.begin(); i != pontos; ++i) {
         const bool holtverseny = i != sor.begin() && !elobb(*(i - 1), *i);
         i->helyezes =
@@ -160,45 +187,56 @@ std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const
         return std::nullopt;
     }
     const std::vector<float> tartott = Tartottak(sor, sz);
-    return szamok::Hanyadosa(szamok::Osszegezve(tartott), sz.osszeg ? 1 : tartott.size());
+    const std::uint64_t n = sz.osszeg ? 1 : tartott.size();
+    // Marks in whole millionths, as most are, are summed in 64 bits.
+    constexpr int milliomod = 6;
+    std::int64_t osszeg = 0;
+    return szamok::MilliomodOsszeg(tartott, osszeg)
+               ? szamok::Hanyadosa(osszeg, milliomod, n)
+               : szamok::Hanyadosa(szamok::Osszegezve(tartott), n);
+}
+
+Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szabaly& sz,
+                   const Osszeadas& o)
+{
+    const szamok::Tort egy = szamok::Tizedestort(1, 0);
+    const auto kerekitve = [&](szamok::Tort x) {
+        return o.tizedesek ? szamok::Kerekitve(x, *o.tizedesek) : x;
+    };
+    Reszpontok p;
+    for (std::size_t r = 0; r < reszek.size(); r++) {
+        const std::size_t v = i[r];
+        std::optional<szamok::Tort> pont =
+            v == nincs_sor ? std::nullopt : PontosEredmenye(reszek[r].tabla[v], sz);
+        std::optional<szamok::Tort> suly;
+        if (pont) {
+            pont = kerekitve(*pont);
+            const szamok::Tort& t = reszek[r].tenyezok.empty() ? egy : reszek[r].tenyezok[v];
+            const bool egyes =
+                szamok::Hasonlit(o.sulyok[r], egy) == 0 && szamok::Hasonlit(t, egy) == 0;
+            suly =
+                egyes ? *pont : kerekitve(szamok::Szorzat(*pont, szamok::Szorzat(o.sulyok[r], t)));
+        }
+        p.pontok.push_back(std::move(pont));
+        p.sulyozottak.push_back(std::move(suly));
+    }
+    return p;
 }
 
 std::vector<Osszesitett> Osszesit(const std::vector<Resz>& reszek,
                                   const std::vector<Indulo>& indulok, const Szabaly& sz,
                                   const Osszeadas& o)
 {
-    const szamok::Tort egy = szamok::Tizedestort(1, 0);
-    const auto kerekitve = [&](szamok::Tort x) {
-        return o.tizedesek ? szamok::Kerekitve(x, *o.tizedesek) : x;
-    };
-    std::vector<bool> egyes; // whether each part's factor is 1, for all of its competitors
-    for (std::size_t r = 0; r < reszek.size(); r++) {
-        egyes.push_back(reszek[r].tenyezok.empty() && szamok::Hasonlit(o.sulyok[r], egy) == 0);
-    }
-    const bool sulyos = std::find(egyes.begin(), egyes.end(), false) != egyes.end();
     std::vector<Osszesitett> sor;
     sor.reserve(indulok.size());
     for (std::size_t i = 0; i < indulok.size(); i++) {
         Osszesitett s;
         s.indulo = i;
-        for (std::size_t r = 0; r < reszek.size(); r++) {
-            const std::size_t v = indulok[i][r];
-            std::optional<szamok::Tort> p =
-                v == nincs_sor ? std::nullopt : PontosEredmenye(reszek[r].tabla[v], sz);
-            std::optional<szamok::Tort> w;
-            if (p) {
-                p = kerekitve(*p);
-                if (!egyes[r]) {
-                    const szamok::Tort& t =
-                        reszek[r].tenyezok.empty() ? egy : reszek[r].tenyezok[v];
-                    w = kerekitve(szamok::Szorzat(*p, szamok::Szorzat(o.sulyok[r], t)));
-                }
-                s.osszeg = szamok::Osszeg(s.osszeg, w ? *w : *p);
+        for (const std::optional<szamok::Tort>& w :
+             Pontjai(reszek, indulok[i], sz, o).sulyozottak) {
+            if (w) {
+                s.osszeg = szamok::Osszeg(s.osszeg, *w);
                 s.reszei++;
-            }
-            s.pontok.push_back(std::move(p));
-            if (sulyos) {
-                s.sulyozottak.push_back(std::move(w));
             }
         }
         s.kozel = szamok::Kozelitve(s.osszeg);

@@ -80,29 +80,33 @@ struct Osszeadas {
     bool nullaval = false;
 };
 
-// A competitor's line on the contest's sheet.
+// A competitor's line on the contest's sheet. Its parts' scores are worked out again where the
+// sheet writes them (Pontjai), rather than kept for every competitor.
 struct Osszesitett {
-    std::size_t indulo = 0;                               // its place in the competitors
-    std::vector<std::optional<szamok::Tort>> pontok;      // each part's score, rounded
-    std::vector<std::optional<szamok::Tort>> sulyozottak; // times a factor other than 1, rounded;
-                                                          // empty where every factor is 1
-    std::size_t reszei = 0;                               // the parts with a score
-    szamok::Tort osszeg;                                  // the sum of the weighted scores
-    double kozel = 0;                                     // osszeg roughly, to compare quickly
-    std::size_t helyezes = 0;                             // from 1; 0 without a score at all
+    std::size_t indulo = 0;   // its place in the competitors
+    std::size_t reszei = 0;   // the parts with a score
+    szamok::Tort osszeg;      // the sum of the weighted scores
+    double kozel = 0;         // osszeg roughly, to compare quickly
+    std::size_t helyezes = 0; // from 1; 0 without a score at all
+};
 
-    // Part r's weighted score, none without a score.
-    const std::optional<szamok::Tort>& Sulyozott(std::size_t r) const
-    {
-        return sulyozottak.empty() || !sulyozottak[r] ? pontok[r] : sulyozottak[r];
-    }
+// A competitor's figures in each part: the score, rounded where the contest rounds, and the
+// weighted score, times the part's factor and the competitor's where either is not 1 and
+// rounded again; none without a score.
+struct Reszpontok {
+    std::vector<std::optional<szamok::Tort>> pontok;
+    std::vector<std::optional<szamok::Tort>> sulyozottak;
 };
 
 // The score of sor under sz, exact: the mean or the sum of the kept marks, each counting as its
 // shortest decimal; none with fewer than Legkevesebb(sz) marks.
 std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz);
 
-// Each competitor's figures under sz and o, in the competitors' order; no place yet.
+// The figures of competitor i in each of reszek under sz and o.
+Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szabaly& sz,
+                   const Osszeadas& o);
+
+// Each competitor's total under sz and o, in the competitors' order; no place yet.
 std::vector<Osszesitett> Osszesit(const std::vector<Resz>& reszek,
                                   const std::vector<Indulo>& indulok, const Szabaly& sz,
                                   const Osszeadas& o);

@@ -153,22 +153,29 @@ class Iro {
         c.push_back(Osszesen(lap_.nyelv));
         return c;
     }
-    Cellak Reszei(std::size_t i) const
+    Cellak Reszei(std::size_t i, const Reszpontok& p) const
     {
         const Osszesitett& s = lap_.rangsor[i];
         Cellak c;
         for (std::size_t r = 0; r < lap_.reszek.size(); r++) {
             const int jegyek = csv_ ? csv_jegyek : kepernyo_jegyek;
-            c.push_back(Figura(s.pontok[r], jegyek));
+            c.push_back(Figura(p.pontok[r], jegyek));
             if (!lap_.reszek[r].tenyezok.empty()) {
                 c.push_back(Tenyezo(i, r));
             }
             if (sulyos_[r]) {
-                c.push_back(Figura(s.Sulyozott(r), jegyek));
+                c.push_back(Figura(p.sulyozottak[r], jegyek));
             }
         }
         c.push_back(Figura(s.reszei == 0 ? std::nullopt : std::optional(s.osszeg), jegyek_[i]));
         return c;
+    }
+
+    // Row i's figures in each part, worked out again.
+    Reszpontok Pontok(std::size_t i) const
+    {
+        return Pontjai(lap_.reszek, lap_.indulok[lap_.rangsor[i].indulo], lap_.szabaly,
+                       lap_.osszeadas);
     }
 
     // Row i's factor in part r, which has factors, as the factors file gives it.
@@ -198,7 +205,7 @@ class Iro {
         if (v == nincs_sor) {
             return NincsAReszben(lap_.nyelv);
         }
-        return Miert(resz.tabla, v, s.pontok[r].has_value(), lap_.szabaly,
+        return Miert(resz.tabla, v, resz.tabla[v].size() >= Legkevesebb(lap_.szabaly), lap_.szabaly,
                      resz.munkalap ? &*resz.munkalap : nullptr, gondok_[r], lap_.nyelv);
     }
 
@@ -331,7 +338,7 @@ void VersenySzovegkent(const Versenylap& lap, std::ostream& ki)
     std::vector<Cellak> figurak;
     figurak.reserve(lap.rangsor.size());
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
-        figurak.push_back(iro.Reszei(i));
+        figurak.push_back(iro.Reszei(i, iro.Pontok(i)));
     }
     t.sorok = [&](std::size_t i) { return Egybe(iro.Eleje(i), figurak[i]); };
     t.kell = [](std::size_t) { return true; };
@@ -383,7 +390,7 @@ void VersenyCsvKent(const Versenylap& lap, std::ostream& ki)
     ki << "\xEF\xBB\xBF";
     irj(fejlec, true);
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
-        irj(Egybe(Egybe(iro.Eleje(i), iro.Reszei(i)), {iro.Megjegyzes(i)}), false);
+        irj(Egybe(Egybe(iro.Eleje(i), iro.Reszei(i, iro.Pontok(i))), {iro.Megjegyzes(i)}), false);
     }
 }
 
@@ -403,7 +410,8 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
         const Osszesitett& s = lap.rangsor[i];
         const Cellak c = iro.Eleje(i);
-        const Cellak figurak = iro.Reszei(i);
+        const Reszpontok p = iro.Pontok(i);
+        const Cellak figurak = iro.Reszei(i, p);
         const std::string kategoria =
             lap.kategoriak == nullptr ? "" : kozos::Lathato((*lap.kategoriak)[s.indulo]);
         ki << "{\"place\":" << (s.reszei == 0 ? "null" : std::to_string(s.helyezes))
@@ -413,14 +421,14 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
            << Tag("category", lap.kategoriak == nullptr ? nullptr : &kategoria) << ",\"parts\":[";
         for (std::size_t r = 0; r < lap.reszek.size(); r++) {
             const bool van = lap.indulok[s.indulo][r] != nincs_sor;
-            const std::string pont = iro.Figura(s.pontok[r], kepernyo_jegyek);
-            const std::string suly = iro.Figura(s.Sulyozott(r), kepernyo_jegyek);
+            const std::string pont = iro.Figura(p.pontok[r], kepernyo_jegyek);
+            const std::string suly = iro.Figura(p.sulyozottak[r], kepernyo_jegyek);
             const std::string jegyek = van ? iro.Jegyek(i, r) : "";
             const bool tenyezos = van && !lap.reszek[r].tenyezok.empty();
             const std::string tenyezo = tenyezos ? iro.Tenyezo(i, r) : "";
-            ki << (r > 0 ? "," : "") << "{" << Tag("score", s.pontok[r] ? &pont : nullptr).substr(1)
+            ki << (r > 0 ? "," : "") << "{" << Tag("score", p.pontok[r] ? &pont : nullptr).substr(1)
                << Tag("factor", tenyezos ? &tenyezo : nullptr)
-               << Tag("weighted", s.Sulyozott(r) ? &suly : nullptr)
+               << Tag("weighted", p.sulyozottak[r] ? &suly : nullptr)
                << Tag("marks", van ? &jegyek : nullptr) << "}";
         }
         ki << "]" << Tag("total", s.reszei == 0 ? nullptr : &figurak.back())

@@ -194,6 +194,22 @@ SzelesOsszeg Osszegezve(const std::vector<float>& sor)
     return s;
 }
 
+bool MilliomodOsszeg(const std::vector<float>& sor, std::int64_t& osszeg)
+{
+    osszeg = 0;
+    if (sor.size() > Sorhatar(6)) {
+        return false;
+    }
+    for (float x : sor) {
+        std::int64_t d = 0;
+        if (!GyorsTizedes(x, d)) {
+            return false;
+        }
+        osszeg += d;
+    }
+    return true;
+}
+
 int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m)
 {
     // a / n against b / m, as a * m against b * m with each side's negative terms moved across.

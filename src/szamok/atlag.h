@@ -29,6 +29,10 @@ struct SzelesOsszeg {
 // The exact sum of the shortest decimals of sor's marks, which must be finite.
 SzelesOsszeg Osszegezve(const std::vector<float>& sor);
 
+// Sets osszeg to the same sum in millionths where every mark is a whole number of them and the
+// row is short enough for the sum to fit in 64 bits, as most judges' marks are; false otherwise.
+bool MilliomodOsszeg(const std::vector<float>& sor, std::int64_t& osszeg);
+
 // -1, 0 or 1 as the exact mean a / n is below, equal to or above b / m; n and m are not 0.
 int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m);
 

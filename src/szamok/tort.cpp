@@ -299,6 +299,21 @@ Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n)
     return t;
 }
 
+Tort Hanyadosa(std::int64_t egesz, int tizedesek, std::uint64_t n)
+{
+    std::uint64_t meret = egesz < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(egesz)
+                                    : static_cast<std::uint64_t>(egesz);
+    for (; tizedesek > 0 && meret % 10 == 0; tizedesek--) {
+        meret /= 10; // zero loses every ten
+    }
+    Tort t;
+    t.negativ = egesz < 0;
+    t.szamlalo = Limbekbol(meret);
+    t.nevezo = Szor(Limbekbol(n), Tizes(tizedesek));
+    Egyszerusit(t);
+    return t;
+}
+
 Tort Tizedestort(std::int64_t egesz, int tizedesek)
 {
     Tort t;

@@ -25,6 +25,9 @@ struct Tort {
 
 // The exact sum s over n, as the exact mean of marks is; n is not zero.
 Tort Hanyadosa(const SzelesOsszeg& s, std::uint64_t n);
+// egesz * 10^-tizedesek over n, as a sum of marks in millionths over their number; n is not
+// zero, 0 <= tizedesek <= 18.
+Tort Hanyadosa(std::int64_t egesz, int tizedesek, std::uint64_t n);
 
 // The decimal egesz * 10^-tizedesek, as a factor is written; 0 <= tizedesek <= 18.
 Tort Tizedestort(std::int64_t egesz, int tizedesek);

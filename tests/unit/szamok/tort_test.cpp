@@ -88,6 +88,20 @@ TEST(Tort, WritesSixDigitsAsTheScorerDoes)
     }
 }
 
+TEST(Tort, MillionthsGiveTheMeanThatTheWideSumGives)
+{
+    const std::vector<std::vector<float>> rows = {{8.25f, 7.5f}, {-1.5f, 0.0f, 9.999999f}, {0.0f}};
+    for (const std::vector<float>& row : rows) {
+        std::int64_t millionths = 0;
+        ASSERT_TRUE(MilliomodOsszeg(row, millionths));
+        const Tort quick = Hanyadosa(millionths, 6, row.size());
+        EXPECT_EQ(Hasonlit(quick, Atlaga(row)), 0) << Jegyekkel(quick, 12);
+        EXPECT_EQ(quick.negativ, Atlaga(row).negativ);
+    }
+    std::int64_t unused = 0;
+    EXPECT_FALSE(MilliomodOsszeg({7.1234567f}, unused));
+}
+
 TEST(Tort, WritesEveryDecimalAsASportsResultsDo)
 {
     EXPECT_EQ(Tizedesekkel(Tizedestort(125, 1), 2), "12.50");
