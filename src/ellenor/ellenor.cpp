@@ -311,7 +311,8 @@ void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszr
 } // namespace
 
 std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
-                                  std::size_t& versenyzok)
+                                  std::size_t& versenyzok, const kozos::Munkalap* munkalap,
+                                  Jelentes* birok)
 {
     std::vector<Eszrevetel> ki;
     Sortabla t;
@@ -370,7 +371,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     } else if (t.sorok.empty()) {
         ki.push_back(Uj(1, 0, Fajta::ures, -1, {}));
     }
-    OszlopokatNez(t, szokasos, h, ki);
+    OszlopokatNez(t, szokasos, h, munkalap, birok, ki);
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });

@@ -3,7 +3,9 @@
 #ifndef PONTOZAS_ELLENOR_H
 #define PONTOZAS_ELLENOR_H
 
+#include "ellenor/birok.h"
 #include "ellenor/eszrevetel.h"
+#include "kozos/munkalap.h"
 
 #include <cstddef>
 #include <string>
@@ -14,9 +16,13 @@ namespace ellenor {
 
 // Checks the mark file of the bytes bajtok. Sets versenyzok to the number of competitors the
 // scorer reads and returns the findings and notes, ordered by line and column, each marked
-// javithato where Javitott mends it.
+// javithato where Javitott mends it. Where bajtok is the marks-only file of the export
+// munkalap, its judges are the export's columns. Where birok is given, it is set to the report
+// on the panel of judges, whose notes are among those returned.
 std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
-                                  std::size_t& versenyzok);
+                                  std::size_t& versenyzok,
+                                  const kozos::Munkalap* munkalap = nullptr,
+                                  Jelentes* birok = nullptr);
 
 // The bytes of a mark file with only the mendings that cannot change a right file's meaning:
 // UTF-16 and UTF-32 to UTF-8; carriage returns alone to line feeds, and one inside a line that a

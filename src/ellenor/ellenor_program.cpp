@@ -1,4 +1,5 @@
 // pontozas-ellenor: checks a mark file before it is scored, and mends what is safe to mend.
+#include "ellenor/birok_szovegek.h"
 #include "ellenor/ellenor.h"
 #include "ellenor/ellenor_szovegek.h"
 #include "ellenor/json.h"
@@ -47,7 +48,8 @@ struct Parancs {
     std::string javitott; // --fix OUT
     std::string nevek_ki; // --names-out NAMES
     kozos::Olvasasmod mod;
-    bool json = false; // --json: JSON Lines in place of text
+    bool json = false;  // --json: JSON Lines in place of text
+    bool birok = false; // --judges: the report on the panel of judges
     bool sugo = false;
     bool valtozat = false;
 };
@@ -63,7 +65,7 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::Szetbont(
             argc, argv,
             kozos::Es({"--min", "--max", "--fix", "--names-out"}, kozos::olvasas_ertekesek),
-            {"--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r)) {
+            {"--json", "--judges", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
@@ -92,7 +94,10 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
             }
             (k.nev == "--fix" ? p.javitott : p.nevek_ki) = k.ertek;
         } else {
-            (k.nev == "--json" ? p.json : k.nev == "--help" ? p.sugo : p.valtozat) = true;
+            (k.nev == "--json"     ? p.json
+             : k.nev == "--judges" ? p.birok
+             : k.nev == "--help"   ? p.sugo
+                                   : p.valtozat) = true;
         }
     }
     const ellenor::Hatarok& h = p.hatarok;
@@ -125,21 +130,23 @@ bool MunkalapotOlvas(const std::string& nev, std::string_view bajtok, const Para
     return true;
 }
 
-// Checks the bytes of the file nev and writes their findings and the summary, as text or as
-// JSON Lines; returns the exit status.
+// Checks the bytes of the file nev and writes their findings, the report on the judges where
+// it is asked, and the summary, as text or as JSON Lines; returns the exit status.
 int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p,
                kozos::Nyelv nyelv)
 {
     std::size_t versenyzok = 0;
     std::vector<ellenor::Eszrevetel> lista;
+    ellenor::Jelentes jelentes;
+    ellenor::Jelentes* birok = p.birok ? &jelentes : nullptr;
     if (kozos::Munkalape(bajtok, p.mod)) {
         kozos::Munkalap m;
         if (!MunkalapotOlvas(nev, bajtok, p, m, nyelv)) {
             return hiba;
         }
-        lista = ellenor::MunkalapEszrevetelei(m, p.hatarok, versenyzok);
+        lista = ellenor::MunkalapEszrevetelei(m, p.hatarok, versenyzok, birok);
     } else {
-        lista = ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok);
+        lista = ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok, nullptr, birok);
     }
     std::size_t megjegyzesek = 0;
     for (const ellenor::Eszrevetel& e : lista) {
@@ -150,6 +157,10 @@ int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p
                       << ellenor::Uzenet(e, nyelv) << '\n';
         }
         megjegyzesek += e.megjegyzes ? 1 : 0;
+    }
+    if (p.birok) {
+        std::cout << (p.json ? ellenor::JsonJelentes(nev, jelentes, nyelv)
+                             : ellenor::JelentesSzoveg(nev, jelentes, nyelv));
     }
     const std::size_t szam = lista.size() - megjegyzesek;
     const std::string osszegzes =

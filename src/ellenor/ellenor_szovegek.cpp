@@ -106,6 +106,8 @@ std::string EllenorSugo(kozos::Nyelv nyelv)
                "  --fix KI     a javítható hibákat kijavítva a KI fájlba írja (ha van mit);\n"
                "               táblázatból mentett fájlnál csak a bírói pontokat\n"
                "  --names-out NEVEK  a --fix mellett a táblázat neveit a NEVEK fájlba írja\n"
+               "  --judges     jelentés a bírókról: ki pontoz a többiek fölött vagy alatt, kinek\n"
+               "               szóródnak a pontjai (megjegyzések; a pontszámok nem változnak)\n"
                "  --json       JSON Lines formában ír: soronként egy észrevétel\n"
                "  --help       kiírja ezt a súgót\n"
                "  --version    kiírja a változatszámot\n" +
@@ -124,6 +126,8 @@ std::string EllenorSugo(kozos::Nyelv nyelv)
            "  --fix OUT    write a copy mended where that is safe to OUT (if any is); of a\n"
            "               spreadsheet's export, its marks alone\n"
            "  --names-out NAMES  with --fix, write a spreadsheet's names to NAMES\n"
+           "  --judges     report on the judges: who marks above or below the others, and\n"
+           "               whose marks stray (notes; no score changes)\n"
            "  --json       write JSON Lines: one finding an object a line\n"
            "  --help       display this help and exit\n"
            "  --version    output version information and exit\n" +

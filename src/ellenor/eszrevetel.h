@@ -42,6 +42,9 @@ enum class Fajta {
     munkalap_datum,    // an export's date made of a mark
     munkalap_szoveg,   // an export's text where a mark should stand
     munkalap_osszeg,   // an export's column or row of totals, left out
+    biro_oszlop,       // a judge's column that stands apart on every line it marks
+    biro_szint,        // a note: a judge who stands above or below the others beyond chance
+    biro_szoras,       // a note: a judge whose marks stray beyond chance
 };
 
 // Why the marks of a line end where they do.
@@ -73,11 +76,13 @@ enum class Megallas {
 // shows, in the order the message takes them, and, where the marks end early, why. A note says
 // what may be meant and leaves the exit status alone; --fix mends the finding when javithato;
 // olvasatlan marks a line after the empty line that ends the table, which the scorer never reads.
+// A finding about a judge names it by its number, from 1 (0 for none).
 struct Eszrevetel {
     std::size_t sor = 0;
     std::size_t oszlop = 0;
     Fajta fajta = Fajta::ures;
     long versenyzo = -1;
+    std::size_t biro = 0;
     std::vector<std::string> adatok;
     Megallas megallas = Megallas::egyeb;
     bool megjegyzes = false;
@@ -102,8 +107,8 @@ inline Eszrevetel Uj(std::size_t sor, std::size_t oszlop, Fajta f, long versenyz
 inline bool operator==(const Eszrevetel& a, const Eszrevetel& b)
 {
     return a.sor == b.sor && a.oszlop == b.oszlop && a.fajta == b.fajta &&
-           a.versenyzo == b.versenyzo && a.adatok == b.adatok && a.megallas == b.megallas &&
-           a.megjegyzes == b.megjegyzes && a.javithato == b.javithato &&
+           a.versenyzo == b.versenyzo && a.biro == b.biro && a.adatok == b.adatok &&
+           a.megallas == b.megallas && a.megjegyzes == b.megjegyzes && a.javithato == b.javithato &&
            a.olvasatlan == b.olvasatlan;
 }
 

@@ -71,6 +71,12 @@ const char* Neve(Fajta f)
         return "spreadsheet-total";
     case Fajta::uressor:
         return "empty-line";
+    case Fajta::biro_oszlop:
+        return "judge-column";
+    case Fajta::biro_szint:
+        return "judge-level";
+    case Fajta::biro_szoras:
+        return "judge-spread";
     }
     return "";
 }
@@ -167,7 +173,8 @@ std::string JsonEszrevetel(const std::string& fajl, const Eszrevetel& e, kozos::
     return "{\"file\":" + JsonSzoveg(kozos::Lathato(fajl)) + ",\"line\":" + std::to_string(e.sor) +
            ",\"column\":" + std::to_string(e.oszlop) +
            ",\"competitor\":" + (e.versenyzo >= 0 ? std::to_string(e.versenyzo) : "null") +
-           ",\"kind\":\"" + (tablazat ? Neve(e.megallas) : Neve(e.fajta)) +
+           (e.biro != 0 ? ",\"judge\":" + std::to_string(e.biro) : "") + ",\"kind\":\"" +
+           (tablazat ? Neve(e.megallas) : Neve(e.fajta)) +
            "\",\"reason\":" + (ok ? "\"" + std::string(Neve(e.megallas)) + "\"" : "null") +
            ",\"severity\":\"" + (e.megjegyzes ? "note" : "finding") +
            "\",\"where\":" + JsonSzoveg(Hol(e, nyelv)) +

@@ -52,7 +52,7 @@ bool Hianyos(const kozos::Munkalap& m, std::size_t v)
 } // namespace
 
 std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hatarok& h,
-                                             std::size_t& versenyzok)
+                                             std::size_t& versenyzok, Jelentes* birok)
 {
     std::vector<Eszrevetel> lista;
     lista.push_back(Uj(m.fejlec == 0 ? 1 : m.fejlec, 0, Fajta::munkalap, -1,
@@ -65,7 +65,7 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
         e.megjegyzes = g.mi == kozos::Gond::osszegoszlop || g.mi == kozos::Gond::osszegsor;
         lista.push_back(std::move(e));
     }
-    for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok)) {
+    for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok, &m, birok)) {
         // The marks-only file's line N is competitor N - 1, on its own line of the export. Where
         // the export leaves a judge's cell empty, fewer marks than the others are what it means.
         if (e.sor >= 1 && e.sor <= m.versenyzok.size()) {

@@ -3,6 +3,7 @@
 #ifndef PONTOZAS_ELLENOR_MUNKALAPBOL_H
 #define PONTOZAS_ELLENOR_MUNKALAPBOL_H
 
+#include "ellenor/birok.h"
 #include "ellenor/eszrevetel.h"
 #include "kozos/munkalap.h"
 
@@ -14,9 +15,10 @@ namespace ellenor {
 
 // The findings of the export m: that the scorer cannot read it as it is, what
 // is wrong with its cells, then the findings of the marks-only file that --fix writes, each on
-// the export's line of its competitor. Sets versenyzok to the competitors.
+// the export's line of its competitor. Sets versenyzok to the competitors, and birok, where it
+// is given, to the report on the judges, the export's columns.
 std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hatarok& h,
-                                             std::size_t& versenyzok);
+                                             std::size_t& versenyzok, Jelentes* birok = nullptr);
 
 // Whether --fix can write the marks of m for sure: no competitor has a date or a text among
 // its marks.

@@ -184,14 +184,21 @@ std::size_t Szokasos(const Sortabla& t)
     return 0;
 }
 
-void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, std::vector<Eszrevetel>& ki)
+void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, const kozos::Munkalap* m,
+                   Jelentes* birok, std::vector<Eszrevetel>& ki)
 {
     IsmetleseketNez(t, ki);
     const bool rajt = Rajtszamok(t, ki);
     const bool osszegoszlop = Osszegoszlop(t, ki);
     Tordeltek(t, szokasos, ki);
     Masszamuak(t, szokasos, ki);
+    Panel panel = PanelOf(t, szokasos, rajt, osszegoszlop, m);
+    KulonalloOszlopok(panel, t, ki);
     Tavoliak(t, h, rajt, osszegoszlop, ki);
+    if (birok != nullptr) {
+        *birok = JelentesOf(panel);
+        Jegyzetek(*birok, ki);
+    }
 }
 
 } // namespace ellenor

@@ -2,6 +2,7 @@
 #ifndef PONTOZAS_OSZLOPOK_H
 #define PONTOZAS_OSZLOPOK_H
 
+#include "ellenor/birok.h"
 #include "ellenor/eszrevetel.h"
 #include "ellenor/sortabla.h"
 
@@ -16,9 +17,12 @@ namespace ellenor {
 std::size_t Szokasos(const Sortabla& t);
 
 // Appends the findings about columns, counts and far marks: start numbers, totals, another
-// number of marks than szokasos, and marks outside h or, without h, far from the others.
-void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h,
-                   std::vector<Eszrevetel>& ki);
+// number of marks than szokasos, a judge's column that stands apart, and marks outside h or,
+// without h, far from the others. The judges are the columns of m, where t is the marks-only
+// file of the export m; where birok is given, it is set to the report on them, and their notes
+// are appended.
+void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, const kozos::Munkalap* m,
+                   Jelentes* birok, std::vector<Eszrevetel>& ki);
 
 } // namespace ellenor
 

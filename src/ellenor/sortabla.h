@@ -5,6 +5,7 @@
 #include "ellenor/eszrevetel.h"
 #include "pontozas/inputoutput.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,12 +38,19 @@ inline Eszrevetel Uj(const Sor& s, std::size_t oszlop, Fajta f, std::vector<std:
     return Uj(s.sor, oszlop, f, s.Versenyzo(), std::move(adatok), megallas);
 }
 
-// The lines of the file and all their marks, in file order.
+// The lines of the file and all their marks, in file order; kihagyottak, the places in pontok of
+// the marks of a judge whose column stands apart, in rising order, which one finding explains.
 struct Sortabla {
     std::vector<Sor> sorok;
     std::vector<float> pontok;
+    std::vector<std::size_t> kihagyottak;
 
     float Pont(const Sor& s, std::size_t j) const { return pontok[s.elso + j]; }
+    bool Kihagyott(const Sor& s, std::size_t j) const
+    {
+        return !kihagyottak.empty() &&
+               std::binary_search(kihagyottak.begin(), kihagyottak.end(), s.elso + j);
+    }
 };
 
 // Where the marks of line s stand, read again: only the few lines that a finding points into

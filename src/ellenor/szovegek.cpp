@@ -135,7 +135,10 @@ Szovegpar Sablon(Fajta f)
     case Fajta::munkalap_datum:
     case Fajta::munkalap_szoveg:
     case Fajta::munkalap_osszeg:
-        return {"{0}", "{1}"}; // said of the export, in both languages, as it is read
+    case Fajta::biro_oszlop:
+    case Fajta::biro_szint:
+    case Fajta::biro_szoras:
+        return {"{0}", "{1}"}; // said of the export or the panel, in both languages
     case Fajta::osszeg:
         return {"the last mark of {0} of {1} competitors is the sum of their other marks: a "
                 "total column? The scorer counts it as a mark: delete that column",
@@ -331,7 +334,10 @@ std::string Hol(const Eszrevetel& e, kozos::Nyelv nyelv)
     case Fajta::rajtszam:
     case Fajta::osszeg:
     case Fajta::munkalap:
-        return "";
+    case Fajta::biro_oszlop:
+    case Fajta::biro_szint:
+    case Fajta::biro_szoras:
+        return ""; // a judge's message says which lines it covers
     default:
         break;
     }

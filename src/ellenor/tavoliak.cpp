@@ -54,7 +54,7 @@ constexpr std::int64_t feles_median = 2;
 constexpr std::int64_t sor_szorzo = 5;
 
 // The marks that count in the search for far marks: none of a line that a finding explains, nor
-// start numbers or totals.
+// start numbers or totals, nor a judge's column that stands apart.
 struct Szamitott {
     const Sortabla& t;
     bool rajt;
@@ -62,7 +62,8 @@ struct Szamitott {
 
     bool operator()(const Sor& s, std::size_t j) const
     {
-        return !s.jelzett && !(rajt && j == 0) && !(osszegoszlop && s.db >= 3 && j + 1 == s.db);
+        return !s.jelzett && !(rajt && j == 0) && !(osszegoszlop && s.db >= 3 && j + 1 == s.db) &&
+               !t.Kihagyott(s, j);
     }
 
     // Sets m to the line's counted marks.

@@ -1,5 +1,6 @@
 // pontozas-eredmeny: the results sheet of a mark file, ranked by place, with names and ties.
 #include "eredmeny/beolvasas.h"
+#include "eredmeny/birok_nelkul.h"
 #include "eredmeny/eredmenylap.h"
 #include "eredmeny/helyezes.h"
 #include "eredmeny/kategoriak.h"
@@ -154,7 +155,8 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     kozos::Rossz r;
     if (!kozos::Szetbont(
             argc, argv,
-            kozos::Es({"--names", "--tie-break", "--drop", "--category", "--marks-out"},
+            kozos::Es({"--names", "--tie-break", "--drop", "--category", "--marks-out",
+                       "--without-judge"},
                       kozos::Es(reszkapcsolok, kozos::olvasas_ertekesek)),
             {"--sum", "--csv", "--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r,
             true)) {
@@ -175,6 +177,9 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
             return kozos::RosszParancs(program, {kozos::Parancshiba::ertek_kell, k.nev, ""}, nyelv);
         } else if (k.nev == "--names") {
             p.nevsor = k.ertek;
+        } else if (k.nev == "--without-judge") {
+            const std::vector<std::string> birok = Lista(k.ertek);
+            p.nelkul.insert(p.nelkul.end(), birok.begin(), birok.end());
         } else if (k.nev == "--marks-out") {
             p.jegyek_ki = k.ertek;
         } else if (k.nev == "--tie-break" && !Dontesbol(k.ertek, p.szabaly.dontes)) {
@@ -207,13 +212,16 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         return hiba;
     }
     eredmeny::Beolvasott b;
-    if (!eredmeny::FajltOlvas(program, p.fajl, p.mod, p.forma == Forma::csv, b, nyelv)) {
+    eredmeny::Szabaly szabaly = p.szabaly;
+    if (!eredmeny::FajltOlvas(program, p.fajl, p.mod, p.forma == Forma::csv, b, nyelv) ||
+        !eredmeny::BirokNelkul(program, p.fajl, p.nelkul, b, szabaly.nelkul, nyelv)) {
         return hiba;
     }
-    // The marks as the scorer reads them: a mark file is one already.
-    if (!p.jegyek_ki.empty() &&
-        !kozos::Kiir(program, p.jegyek_ki, b.munkalap ? kozos::Jegyfajl(*b.munkalap) : b.bajtok,
-                     cel, nyelv)) {
+    // The marks as the scorer reads them: a mark file is one already, unless judges are left out.
+    const std::string jegyek = b.munkalap         ? kozos::Jegyfajl(*b.munkalap)
+                               : p.nelkul.empty() ? b.bajtok
+                                                  : eredmeny::Jegyfajlkent(b.tabla);
+    if (!p.jegyek_ki.empty() && !kozos::Kiir(program, p.jegyek_ki, jegyek, cel, nyelv)) {
         return hiba;
     }
     const eredmeny::Ponttabla& t = b.tabla;
@@ -233,12 +241,11 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     std::vector<std::size_t> csoportok;
     const bool csoportos = !kategoriak.empty();
     const std::vector<eredmeny::Helyezett> rangsor =
-        csoportos
-            ? eredmeny::KategoriankentRangsor(t, kategoriak, p.kategoria, p.szabaly, csoportok)
-            : eredmeny::Rangsor(t, p.szabaly);
+        csoportos ? eredmeny::KategoriankentRangsor(t, kategoriak, p.kategoria, szabaly, csoportok)
+                  : eredmeny::Rangsor(t, szabaly);
     const eredmeny::Lap lap{t,
                             rangsor,
-                            p.szabaly,
+                            szabaly,
                             nevek,
                             nyelv,
                             b.munkalap ? &*b.munkalap : nullptr,
@@ -254,7 +261,7 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     if (std::all_of(rangsor.begin(), rangsor.end(),
                     [](const eredmeny::Helyezett& h) { return std::isnan(h.pont); })) {
         std::cerr << program << ": "
-                  << eredmeny::NincsPontszam(kozos::Lathato(p.fajl), p.szabaly, nyelv);
+                  << eredmeny::NincsPontszam(kozos::Lathato(p.fajl), szabaly, nyelv);
         return nincs_pontszam;
     }
     return rendben;

@@ -1,5 +1,6 @@
 #include "eredmeny/eredmenylap.h"
 
+#include "eredmeny/birok_nelkul.h"
 #include "eredmeny/lapcellak.h"
 #include "eredmeny/lapszovegek.h"
 #include "kozos/json.h"
@@ -279,7 +280,7 @@ void CsvKent(const Lap& lap, std::ostream& ki)
             }
             c.push_back(Elhagyottak(lap, h.sor, tizedes));
         }
-        c.push_back(Miertje(lap, h, gondok));
+        c.push_back(Jegyzettel(Miertje(lap, h, gondok), lap.szabaly, lap.nyelv));
         irj(c, false);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace eredmeny {
@@ -17,10 +18,18 @@ using Ponttabla = std::vector<std::vector<float>>;
 enum class Dontes { nincs, mind, legjobb };
 
 // The rule of a score and of its ties. The scorer's rule is the default.
+// A judge whose marks the organiser leaves out: its number, from 1, and its heading, if any.
+struct KihagyottBiro {
+    std::size_t szam = 0;
+    std::string nev;
+};
+
 struct Szabaly {
     std::uint64_t elhagyott = 1; // marks set aside at each end
     bool osszeg = false;         // the sum of the kept marks, not their mean
     Dontes dontes = Dontes::nincs;
+    std::vector<KihagyottBiro>
+        nelkul; // whose marks the table no longer holds, for the sheet to say
 };
 
 // The fewest marks that give a score under sz: one more than it sets aside.

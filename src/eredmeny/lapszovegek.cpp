@@ -1,5 +1,6 @@
 #include "eredmeny/lapszovegek.h"
 
+#include "eredmeny/birok_nelkul.h"
 #include "kozos/kepernyo.h"
 #include "kozos/olvasasmod.h"
 
@@ -62,7 +63,10 @@ std::string Kategoriasor(const std::string& kategoria, kozos::Nyelv nyelv)
     return (magyar ? "Kategória: " : "Category: ") + kozos::Lathato(kategoria);
 }
 
-std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv)
+namespace {
+
+// The rule's line, without the judges left out.
+std::string Szabalya(const Szabaly& sz, kozos::Nyelv nyelv)
 {
     const std::string k = std::to_string(sz.elhagyott);
     if (nyelv == kozos::Nyelv::magyar) {
@@ -101,6 +105,13 @@ std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv)
         return s + "; a tie is broken by the highest marks";
     }
     return s;
+}
+
+} // namespace
+
+std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv)
+{
+    return Szabalya(sz, nyelv) + (sz.nelkul.empty() ? "" : "\n" + Nelkul(sz.nelkul, nyelv));
 }
 
 std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
@@ -212,6 +223,8 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
                "  --marks-out PONTOK a pontozas által olvasott pontfájlt a PONTOK fájlba írja:\n"
                "                     N. sora az N. sorszámú versenyző bírói pontjai\n"
                "  --category NÉV     csak a NÉV kategória rangsora\n"
+               "  --without-judge B,...  a B bírók pontjai nélkül (sorszám 1-től, vagy a\n"
+               "                     táblázat fejléce), ha a szervező úgy dönt\n"
                "  --weights S1,S2,...  a részek szorzói, tizedesponttal (alapértelmezés: 1)\n"
                "  --decimals D       minden rész és súlyozott pontszám kerekítése D\n"
                "                     tizedesjegyre (5-től felfelé); az összeg ezek összege\n"
@@ -251,6 +264,8 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
            "  --marks-out MARKS  write to MARKS the mark file that pontozas reads: line N\n"
            "                     holds the marks of competitor No. N\n"
            "  --category NAME    only the ranking of the category NAME\n"
+           "  --without-judge J,...  without the marks of judges J (numbers from 1, or a\n"
+           "                     spreadsheet's headings), where the organiser so decides\n"
            "  --weights W1,W2,...  the parts' factors, with decimal points (default 1)\n"
            "  --decimals D       round each part's score and weighted score to D decimals,\n"
            "                     halves up; the total is the sum of those\n"

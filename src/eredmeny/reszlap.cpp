@@ -1,5 +1,6 @@
 #include "eredmeny/reszlap.h"
 
+#include "eredmeny/birok_nelkul.h"
 #include "eredmeny/lapcellak.h"
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/reszszovegek.h"
@@ -390,7 +391,9 @@ void VersenyCsvKent(const Versenylap& lap, std::ostream& ki)
     ki << "\xEF\xBB\xBF";
     irj(fejlec, true);
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
-        irj(Egybe(Egybe(iro.Eleje(i), iro.Reszei(i, iro.Pontok(i))), {iro.Megjegyzes(i)}), false);
+        irj(Egybe(Egybe(iro.Eleje(i), iro.Reszei(i, iro.Pontok(i))),
+                  {Jegyzettel(iro.Megjegyzes(i), lap.szabaly, lap.nyelv)}),
+            false);
     }
 }
 

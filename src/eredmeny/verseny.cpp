@@ -1,6 +1,7 @@
 #include "eredmeny/verseny.h"
 
 #include "eredmeny/beolvasas.h"
+#include "eredmeny/birok_nelkul.h"
 #include "eredmeny/kategoriak.h"
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/nevek.h"
@@ -71,16 +72,23 @@ bool Tenyezok(std::string_view program, const std::string& nev, Resz& r, kozos::
     return true;
 }
 
-// Reads the parts of p into reszek; false, after program's message, when one cannot be read.
+// Reads the parts of p into reszek, each without the judges that p leaves out, and sets
+// kihagyottak to those of the first part; false, after program's message, when one cannot be
+// read.
 bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>& reszek,
-           kozos::Nyelv nyelv)
+           std::vector<KihagyottBiro>& kihagyottak, kozos::Nyelv nyelv)
 {
     std::vector<std::string> nevek;
     std::vector<std::string> kategoriak;
     for (std::size_t r = 0; r < p.fajlok.size(); r++) {
         Beolvasott b;
-        if (!FajltOlvas(program, p.fajlok[r], p.mod, true, b, nyelv)) {
+        std::vector<KihagyottBiro> resze;
+        if (!FajltOlvas(program, p.fajlok[r], p.mod, true, b, nyelv) ||
+            !BirokNelkul(program, p.fajlok[r], p.nelkul, b, resze, nyelv)) {
             return false;
+        }
+        if (r == 0) {
+            kihagyottak = std::move(resze);
         }
         Resz resz;
         resz.fajl = kozos::Lathato(p.fajlok[r]);
@@ -140,7 +148,8 @@ int Verseny(std::string_view program, const Versenyparancs& p, kozos::Nyelv nyel
         return hiba;
     }
     std::vector<Resz> reszek;
-    if (!Olvas(program, p, reszek, nyelv)) {
+    Szabaly szabaly = p.szabaly;
+    if (!Olvas(program, p, reszek, szabaly.nelkul, nyelv)) {
         return hiba;
     }
     Parositas par;
@@ -163,12 +172,12 @@ int Verseny(std::string_view program, const Versenyparancs& p, kozos::Nyelv nyel
     o.sulyok.resize(reszek.size(), szamok::Tizedestort(1, 0));
     std::vector<std::size_t> csoportok;
     const std::vector<Osszesitett> rangsor =
-        VersenyRangsor(Osszesit(reszek, indulok, p.szabaly, o),
+        VersenyRangsor(Osszesit(reszek, indulok, szabaly, o),
                        kategoriak.empty() ? std::vector<std::vector<std::size_t>>{}
                                           : Csoportok(kategoriak, p.kategoria),
                        o, csoportok);
     const Versenylap lap{
-        reszek,   indulok, rangsor, p.szabaly, o, nyelv, kategoriak.empty() ? nullptr : &kategoriak,
+        reszek,   indulok, rangsor, szabaly, o, nyelv, kategoriak.empty() ? nullptr : &kategoriak,
         csoportok};
     if (p.forma == Forma::csv) {
         VersenyCsvKent(lap, std::cout);

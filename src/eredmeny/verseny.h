@@ -22,12 +22,14 @@ constexpr int hiba = kozos::kudarc_allapot; // a file cannot be read, or the arg
 
 // What the command line asks of a contest: its files in order, the parts' headings (none: the
 // files' names), each part's file of its competitors' factors (none, or "" for a part without),
+// the judges whose marks every part leaves out,
 // the rule, the adding (no factors: 1 each), how the files are read, a names file for every
 // part, the one category to rank, and the sheet's form.
 struct Versenyparancs {
     std::vector<std::string> fajlok;
     std::vector<std::string> reszek;
     std::vector<std::string> tenyezofajlok;
+    std::vector<std::string> nelkul; // --without-judge: the judges left out, by number or heading
     Szabaly szabaly;
     Osszeadas osszeadas;
     kozos::Olvasasmod mod;

@@ -71,12 +71,12 @@ TEST(Osszesit, AddsExactPartScoresWithFactorsAndTheSportsRounding)
     // A dive's kept marks, 19.5, times its difficulty from its factors file, 2.8.
     Resz dive = Part("d", {{6, 6.5f, 6.5f, 6.5f, 7}});
     dive.tenyezok = {szamok::Tizedestort(28, 1)};
-    const Szabaly sum{1, true, Dontes::nincs};
+    const Szabaly sum{1, true, Dontes::nincs, {}};
     const Osszeadas two = Weighted({{1, 0}}, 2);
     EXPECT_EQ(Total(Added({dive}, two, sum)[0], two), "54.60");
 
     // A third and two thirds make exactly 1, as no float sum of them does.
-    const Szabaly all{0, false, Dontes::nincs};
+    const Szabaly all{0, false, Dontes::nincs, {}};
     const std::vector<Resz> thirds = {Part("a", {{1.0f, 0.0f, 0.0f}}),
                                       Part("b", {{1.0f, 1.0f, 0.0f}})};
     const Osszeadas plain = Weighted({{1, 0}, {1, 0}}, std::nullopt);
@@ -166,7 +166,7 @@ TEST(VersenySzovegkent, WritesTotalsThatSixDigitsWouldWriteAlikeWithMore)
     const std::vector<Resz> reszek = {Part("a", {{8, 8.5f, 8}, {8.16667f, 8.16667f, 8.16667f}}),
                                       Part("b", {{}, {}})};
     const Osszeadas o = Weighted({{1, 0}, {1, 0}}, std::nullopt);
-    const Szabaly all{0, false, Dontes::nincs};
+    const Szabaly all{0, false, Dontes::nincs, {}};
     Parositas p;
     const std::vector<Indulo> indulok = Parosit(reszek, true, p);
     std::vector<std::size_t> csoportok;

@@ -1,0 +1,350 @@
+#include "ellenor/birok.h"
+
+#include "ellenor/birok_szovegek.h"
+#include "ellenor/elojelproba.h"
+#include "szamok/milliomod.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace ellenor {
+
+float Panel::Pont(std::size_t r, std::size_t b) const
+{
+    return munkalap != nullptr ? munkalap->Pont(sorok[r], b)
+                               : t->Pont(t->sorok[sorok[r]], elso + b);
+}
+
+std::size_t Panel::Helye(std::size_t r, std::size_t b) const
+{
+    if (munkalap == nullptr) {
+        return elso + b;
+    }
+    std::size_t hely = 0; // an export's marks-only line leaves out its empty cells
+    for (std::size_t c = 0; c < b; c++) {
+        hely += std::isnan(munkalap->Pont(sorok[r], c)) ? 0 : 1;
+    }
+    return hely;
+}
+
+std::string Panel::Nev(std::size_t b) const
+{
+    return munkalap != nullptr && b < munkalap->birok.size() ? munkalap->birok[b] : "";
+}
+
+namespace {
+
+// Fewer judges than this make no panel: the scorer's rule needs three marks.
+constexpr std::size_t legkevesebb_biro = 3;
+
+// The line of the file that row r of p stands on, as organisers count: an export's own.
+std::size_t Sorszam(const Panel& p, std::size_t r)
+{
+    return p.munkalap != nullptr ? p.munkalap->versenyzok[p.sorok[r]].sor
+                                 : p.t->sorok[p.sorok[r]].sor;
+}
+
+// The marks of row r of p that count, each in millionths with its judge, in rising order.
+void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor)
+{
+    sor.clear();
+    for (std::size_t b = 0; b < p.birok; b++) {
+        const float x = p.Pont(r, b);
+        if (!std::isnan(x) && !p.kulonallo[b]) {
+            sor.emplace_back(szamok::Milliomodok(x), b);
+        }
+    }
+    std::sort(sor.begin(), sor.end());
+}
+
+// Twice the median of the rising marks sor without the one at place k.
+std::int64_t TobbiekKozepe(const std::vector<std::pair<std::int64_t, std::size_t>>& sor,
+                           std::size_t k)
+{
+    const std::size_t n = sor.size() - 1;
+    const auto ertek = [&](std::size_t i) { return sor[i < k ? i : i + 1].first; };
+    return n % 2 == 1 ? 2 * ertek(n / 2) : ertek(n / 2 - 1) + ertek(n / 2);
+}
+
+// Twice the median of v's values from eleje to vege, which it reorders; 0 for none.
+std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege)
+{
+    if (eleje == vege) {
+        return 0;
+    }
+    const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
+    const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
+    const auto k = e + static_cast<std::ptrdiff_t>((vege - eleje) / 2);
+    std::nth_element(e, k, z);
+    return (vege - eleje) % 2 == 1 ? 2 * *k : *k + *std::max_element(e, k);
+}
+
+// x / n rounded to the nearest whole number, halves away from zero.
+std::int64_t Kerekit(std::int64_t x, std::int64_t n)
+{
+    return x >= 0 ? (x + n / 2) / n : -((-x + n / 2) / n);
+}
+
+// How a judge's mark stands against the other judges' median on one line.
+enum class Allas { nincs, nulla, tizszeres, tized, vegyes };
+
+// How the mark x2 stands against the others' median m2, both twice in millionths.
+Allas Allasa(std::int64_t x2, std::int64_t m2)
+{
+    if (m2 <= 0 || x2 < 0) {
+        return Allas::vegyes;
+    }
+    if (x2 == 0) {
+        return Allas::nulla;
+    }
+    // About ten times or a tenth: from 5 to 20 times, written so that nothing overflows.
+    if (5 * m2 <= x2 && (x2 + 19) / 20 <= m2) {
+        return Allas::tizszeres;
+    }
+    if (5 * x2 <= m2 && (m2 + 19) / 20 <= x2) {
+        return Allas::tized;
+    }
+    return Allas::vegyes;
+}
+
+// What a judge's column has shown so far: how each line stands, on how many lines, from the
+// first of them, whose mark and others' median it keeps as an example, to the last.
+struct Oszlop {
+    Allas allas = Allas::nincs;
+    std::size_t sorok = 0;
+    std::size_t elso = 0;
+    std::size_t utolso = 0;
+    std::int64_t pont = 0;
+    std::int64_t tobbiek = 0;
+    bool valtozo = false; // its marks are not all the same
+};
+
+// How many lines a column must stand apart on before it is called so.
+constexpr std::size_t oszlop_sorok = 3;
+
+// Adds row r, where the judge gave x2 against the others' m2, to the column o.
+void Hozzaad(Oszlop& o, std::size_t r, std::int64_t x2, std::int64_t m2)
+{
+    const Allas a = Allasa(x2, m2);
+    if (o.allas == Allas::nincs) {
+        o = {a, 1, r, r, x2, m2, false};
+        return;
+    }
+    o.allas = a == o.allas ? a : Allas::vegyes;
+    o.valtozo = o.valtozo || x2 != o.pont;
+    o.sorok++;
+    o.utolso = r;
+}
+
+// Whether the column o stands apart: a judge who gives the same mark on every line may be
+// honest, but one who gives 0 among marks far from 0 is not marking.
+bool Kulonall(const Oszlop& o)
+{
+    return o.sorok >= oszlop_sorok &&
+           (o.allas == Allas::nulla ||
+            ((o.allas == Allas::tizszeres || o.allas == Allas::tized) && o.valtozo));
+}
+
+} // namespace
+
+Panel PanelOf(const Sortabla& t, std::size_t szokasos, bool rajt, bool osszegoszlop,
+              const kozos::Munkalap* m)
+{
+    Panel p;
+    p.t = &t;
+    p.munkalap = m;
+    p.elso = m == nullptr && rajt ? 1 : 0;
+    const std::size_t vegen = m == nullptr && osszegoszlop ? 1 : 0;
+    const std::size_t birok = m != nullptr ? m->Birok() : szokasos;
+    if (birok < p.elso + vegen + legkevesebb_biro) {
+        return p;
+    }
+    p.birok = birok - p.elso - vegen;
+    for (std::size_t i = 0; i < t.sorok.size(); i++) {
+        const Sor& s = t.sorok[i];
+        const bool ismert =
+            s.tablaban && !s.jelzett && s.db != 0 && (m != nullptr || s.db == szokasos);
+        if (ismert) {
+            p.sorok.push_back(i);
+        } else if (s.tablaban && s.db != 0) {
+            p.kimaradt++;
+        }
+    }
+    p.kulonallo.assign(p.birok, false);
+    return p;
+}
+
+void KulonalloOszlopok(Panel& p, Sortabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::vector<Oszlop> oszlopok(p.birok);
+    std::vector<std::pair<std::int64_t, std::size_t>> sor;
+    std::size_t eldontetlen = p.birok; // judges whose column may still stand apart
+    for (std::size_t r = 0; r < p.sorok.size() && eldontetlen > 0; r++) {
+        Sorba(p, r, sor);
+        for (std::size_t k = 0; sor.size() >= legkevesebb_biro && k < sor.size(); k++) {
+            Oszlop& o = oszlopok[sor[k].second];
+            const bool volt = o.allas == Allas::vegyes;
+            Hozzaad(o, r, 2 * sor[k].first, TobbiekKozepe(sor, k));
+            eldontetlen -= !volt && o.allas == Allas::vegyes ? 1 : 0;
+        }
+    }
+    for (std::size_t b = 0; b < p.birok; b++) {
+        const Oszlop& o = oszlopok[b];
+        if (!Kulonall(o)) {
+            continue;
+        }
+        const Sor& s = t.sorok[p.sorok[o.elso]];
+        const Kulonallas k = o.allas == Allas::nulla       ? Kulonallas::nulla
+                             : o.allas == Allas::tizszeres ? Kulonallas::tizszeres
+                                                           : Kulonallas::tized;
+        const Oszlopadatok adatok{k,
+                                  b + 1,
+                                  p.Nev(b),
+                                  o.sorok,
+                                  Sorszam(p, o.elso),
+                                  Sorszam(p, o.utolso),
+                                  o.pont / 2,
+                                  Kerekit(o.tobbiek, 2)};
+        Eszrevetel e = Uj(s.sor, Helyek(s)[p.Helye(o.elso, b)].eleje + 1, Fajta::biro_oszlop, -1,
+                          {OszlopSzoveg(adatok, kozos::Nyelv::angol),
+                           OszlopSzoveg(adatok, kozos::Nyelv::magyar)});
+        e.biro = b + 1;
+        ki.push_back(std::move(e));
+        p.kulonallo[b] = true;
+        for (std::size_t r = 0; r < p.sorok.size(); r++) {
+            if (!std::isnan(p.Pont(r, b))) {
+                t.kihagyottak.push_back(t.sorok[p.sorok[r]].elso + p.Helye(r, b));
+            }
+        }
+    }
+    std::sort(t.kihagyottak.begin(), t.kihagyottak.end());
+}
+
+namespace {
+
+// How many lines a judge's report names where it departs most.
+constexpr std::size_t legtavolabbi_sorok = 3;
+
+// Keeps in b the lines where a judge departs most, by the twice-difference d2 on line sor.
+void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
+{
+    const auto nagyobb = [](std::int64_t x, std::int64_t y) { return std::abs(x) > std::abs(y); };
+    std::size_t k = b.legtavolabb.size();
+    while (k > 0 && nagyobb(d2, b.legtavolabb[k - 1])) {
+        k--;
+    }
+    if (k < legtavolabbi_sorok) {
+        b.legtavolabb.insert(b.legtavolabb.begin() + static_cast<std::ptrdiff_t>(k), d2);
+        b.legtavolabb_sorok.insert(b.legtavolabb_sorok.begin() + static_cast<std::ptrdiff_t>(k),
+                                   sor);
+        b.legtavolabb.resize(std::min(b.legtavolabb.size(), legtavolabbi_sorok));
+        b.legtavolabb_sorok.resize(b.legtavolabb.size());
+    }
+}
+
+// Each judge's differences, twice in millionths, one judge's after another's from its place in
+// eleje; fills in each judge's lines, sides and the lines where it departs most.
+std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<std::size_t>& eleje)
+{
+    std::vector<std::size_t> db(p.birok, 0);
+    for (std::size_t r = 0; r < p.sorok.size(); r++) {
+        std::size_t van = 0;
+        for (std::size_t b = 0; b < p.birok; b++) {
+            van += !p.kulonallo[b] && !std::isnan(p.Pont(r, b)) ? 1 : 0;
+        }
+        for (std::size_t b = 0; van >= legkevesebb_biro && b < p.birok; b++) {
+            db[b] += !p.kulonallo[b] && !std::isnan(p.Pont(r, b)) ? 1 : 0;
+        }
+        j.sorok += van >= legkevesebb_biro ? 1 : 0;
+    }
+    eleje.assign(p.birok + 1, 0);
+    for (std::size_t b = 0; b < p.birok; b++) {
+        eleje[b + 1] = eleje[b] + db[b];
+    }
+    std::vector<std::int64_t> d(eleje.back());
+    std::vector<std::size_t> hol(eleje.begin(), eleje.end() - 1);
+    std::vector<std::pair<std::int64_t, std::size_t>> sor;
+    for (std::size_t r = 0; r < p.sorok.size(); r++) {
+        Sorba(p, r, sor);
+        for (std::size_t k = 0; sor.size() >= legkevesebb_biro && k < sor.size(); k++) {
+            const std::size_t b = sor[k].second;
+            const std::int64_t d2 = 2 * sor[k].first - TobbiekKozepe(sor, k);
+            d[hol[b]++] = d2;
+            Biro& biro = j.birok[b];
+            biro.sorok++;
+            biro.felett += d2 > 0 ? 1 : 0;
+            biro.alatt += d2 < 0 ? 1 : 0;
+            Tavolodik(biro, Sorszam(p, r), d2);
+        }
+    }
+    return d;
+}
+
+} // namespace
+
+Jelentes JelentesOf(const Panel& p)
+{
+    Jelentes j;
+    j.birok.resize(p.birok);
+    j.kimaradt = p.kimaradt;
+    j.elso_sor = p.sorok.empty() ? 0 : Sorszam(p, 0);
+    for (std::size_t b = 0; b < p.birok; b++) {
+        j.nevek.push_back(p.Nev(b));
+        j.birok[b].kulonallo = p.kulonallo[b];
+    }
+    std::vector<std::size_t> eleje;
+    std::vector<std::int64_t> d = Kulonbsegek(p, j, eleje);
+    // Each judge's level, then its differences become their distances from it, four times in
+    // millionths, whose medians are eight times.
+    std::vector<std::int64_t> szint4(p.birok);
+    for (std::size_t b = 0; b < p.birok; b++) {
+        szint4[b] = KetszerMedian(d, eleje[b], eleje[b + 1]);
+        for (std::size_t i = eleje[b]; i < eleje[b + 1]; i++) {
+            d[i] = std::abs(2 * d[i] - szint4[b]);
+        }
+        Biro& biro = j.birok[b];
+        biro.szint = Kerekit(szint4[b], 4);
+        biro.szoras = Kerekit(KetszerMedian(d, eleje[b], eleje[b + 1]), 8);
+        for (std::int64_t& x : biro.legtavolabb) {
+            x = Kerekit(x, 2);
+        }
+    }
+    std::vector<std::int64_t> mind = d;
+    const std::int64_t panel8 = KetszerMedian(mind, 0, mind.size());
+    j.szoras = Kerekit(panel8, 8);
+    for (std::size_t b = 0; b < p.birok; b++) {
+        Biro& biro = j.birok[b];
+        std::size_t tobb = 0;
+        std::size_t mas = 0;
+        for (std::size_t i = eleje[b]; i < eleje[b + 1]; i++) {
+            tobb += 2 * d[i] > panel8 ? 1 : 0;
+            mas += 2 * d[i] != panel8 ? 1 : 0;
+        }
+        const bool eleg = biro.sorok >= jegyzet_sorok;
+        biro.magas_szint = eleg && KetoldalRitka(biro.felett, biro.alatt);
+        biro.szeles_sorok = tobb;
+        biro.szeles_szoras = eleg && EgyoldalRitka(tobb, mas);
+    }
+    return j;
+}
+
+void Jegyzetek(const Jelentes& j, std::vector<Eszrevetel>& ki)
+{
+    for (std::size_t b = 0; b < j.birok.size(); b++) {
+        for (const bool szint : {true, false}) {
+            if (!(szint ? j.birok[b].magas_szint : j.birok[b].szeles_szoras)) {
+                continue;
+            }
+            Eszrevetel e = Uj(j.elso_sor, 0, szint ? Fajta::biro_szint : Fajta::biro_szoras, -1,
+                              {JegyzetSzoveg(j, b, szint, kozos::Nyelv::angol),
+                               JegyzetSzoveg(j, b, szint, kozos::Nyelv::magyar)});
+            e.biro = b + 1;
+            e.megjegyzes = true;
+            ki.push_back(std::move(e));
+        }
+    }
+}
+
+} // namespace ellenor

@@ -1,0 +1,104 @@
+#include "ellenor/ellenor.h"
+#include "ellenor/elojelproba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The tests of a layer stand in its namespace.
+namespace ellenor {
+
+namespace {
+
+// The sign test's tails against their exact values: P(X >= 9 of 10) is 11/1024, just above 1 %;
+// P(X >= 10 of 11) is 12/2048, below; beyond 60 tosses the normal approximation answers.
+TEST(Elojelproba, CallsATailRareBelowOnePercent)
+{
+    const std::vector<std::tuple<std::size_t, std::size_t, bool>> egyoldali = {
+        {8, 8, true},    {7, 8, false},   {9, 10, false},   {10, 11, true}, {45, 60, true},
+        {38, 60, false}, {70, 100, true}, {60, 100, false}, {0, 10, false}, {11, 10, false}};
+    for (const auto& [k, n, ritka] : egyoldali) {
+        EXPECT_EQ(EgyoldalRitka(k, n), ritka) << k << " of " << n;
+    }
+    // Two-sided: twice the tail, so 8 of 8 (2/256) is rare and 7 of 7 (2/128) is not.
+    const std::vector<std::tuple<std::size_t, std::size_t, bool>> ketoldali = {
+        {8, 0, true}, {0, 8, true}, {7, 0, false}, {9, 1, false}, {5, 5, false}, {70, 30, true}};
+    for (const auto& [felett, alatt, ritka] : ketoldali) {
+        EXPECT_EQ(KetoldalRitka(felett, alatt), ritka) << felett << " against " << alatt;
+    }
+}
+
+// Ten lines of five judges who agree within half a point, with judge oszlop's marks made by
+// mark(line, the others' mark).
+template <typename F> std::string Panel(std::size_t oszlop, F mark)
+{
+    const double alap[] = {8, 7, 9, 6.5, 8, 7.5, 8.5, 7, 9, 6.5};
+    const double eltolas[] = {0, 0.5, 0, 0, -0.5};
+    std::string s;
+    for (std::size_t i = 0; i < 10; i++) {
+        for (std::size_t b = 0; b < 5; b++) {
+            const double x = b == oszlop ? mark(i, alap[i]) : alap[i] + eltolas[(i + b) % 5];
+            s += (b > 0 ? " " : "") + std::to_string(x).substr(0, std::to_string(x).find('.') + 3);
+        }
+        s += "\n";
+    }
+    return s;
+}
+
+// The kinds, and the judges, of the findings and notes about judges.
+std::vector<std::pair<Fajta, std::size_t>> BiroiOf(const std::string& bytes, bool jelentessel)
+{
+    std::size_t versenyzok = 0;
+    Jelentes j;
+    std::vector<std::pair<Fajta, std::size_t>> ki;
+    for (const Eszrevetel& e :
+         Ellenoriz(bytes, Hatarok{}, versenyzok, nullptr, jelentessel ? &j : nullptr)) {
+        if (e.biro != 0 || e.fajta == Fajta::sorbol_kilogo) {
+            ki.emplace_back(e.fajta, e.biro);
+        }
+    }
+    return ki;
+}
+
+using Biroi = std::vector<std::pair<Fajta, std::size_t>>;
+
+// A column of zeros, of marks out of 100 or of tenths is one finding naming its judge, and its
+// marks are not found again one a line; a judge who gives the same mark throughout, or stands
+// apart on all lines but one, is no such finding.
+TEST(KulonalloOszlopok, FindsAColumnThatStandsApartOnEveryLineOnce)
+{
+    const auto nulla = [](std::size_t, double) { return 0.0; };
+    const auto szazas = [](std::size_t i, double x) { return 10 * x + (i % 2 == 0 ? 5 : 0); };
+    const auto tizedes = [](std::size_t i, double x) { return x / 10 + (i % 3 == 0 ? 0.05 : 0); };
+    const auto allando = [](std::size_t, double) { return 5.0; };
+    const auto egy_kivetellel = [](std::size_t i, double x) { return i == 4 ? x : 0.0; };
+    EXPECT_EQ(BiroiOf(Panel(3, nulla), false), (Biroi{{Fajta::biro_oszlop, 4}}));
+    EXPECT_EQ(BiroiOf(Panel(0, szazas), false), (Biroi{{Fajta::biro_oszlop, 1}}));
+    EXPECT_EQ(BiroiOf(Panel(4, tizedes), false), (Biroi{{Fajta::biro_oszlop, 5}}));
+    EXPECT_TRUE(BiroiOf(Panel(2, allando), false).empty());
+    const Biroi egy = BiroiOf(Panel(1, egy_kivetellel), false);
+    EXPECT_TRUE(std::none_of(egy.begin(), egy.end(), [](const std::pair<Fajta, std::size_t>& f) {
+        return f.first == Fajta::biro_oszlop;
+    }));
+}
+
+// Under --judges, a judge above the others on every line, or by turns far above and far below
+// them, gets a note; a panel that agrees gets none.
+TEST(Jegyzetek, NoteAJudgeApartFromThePanelBeyondChance)
+{
+    const auto felette = [](std::size_t, double x) { return x + 1.25; };
+    const auto szeszelyes = [](std::size_t i, double x) { return x + (i % 2 == 0 ? 1.5 : -1.5); };
+    const auto egyetert = [](std::size_t, double x) { return x; };
+    EXPECT_EQ(BiroiOf(Panel(3, felette), true), (Biroi{{Fajta::biro_szint, 4}}));
+    EXPECT_EQ(BiroiOf(Panel(1, szeszelyes), true), (Biroi{{Fajta::biro_szoras, 2}}));
+    EXPECT_TRUE(BiroiOf(Panel(2, egyetert), true).empty());
+    EXPECT_TRUE(BiroiOf(Panel(3, felette), false).empty()); // notes only when asked
+}
+
+} // namespace
+
+} // namespace ellenor
