@@ -82,6 +82,18 @@ export function drawParts(changed, t) {
 }
 
 // The results sheet's options of the parts: their factors, the decimals, and a missing part as 0.
+// A worker's job of kind on the parts, with the sheet's options and the parts' own, in the
+// language; more adds to it.
+export const partsJob = (kind, id, options, language, more = {}) => ({
+    kind,
+    id,
+    parts,
+    args: partArgs(),
+    options,
+    language,
+    ...more,
+});
+
 export function partArgs() {
     const args = parts.some(weighted) ? ['--weights', parts.map((part) => part.factor).join(',')] : [];
     const decimals = $('tizedesek').value.trim();

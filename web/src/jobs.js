@@ -11,6 +11,7 @@ const MOST_FINDINGS = 200; // findings that the page lists, the rest counted
 const FIRST_LINES = 100; // lines of the file that the page shows, besides those of findings
 const MOST_CHARACTERS = 300; // characters of a line of the file that the page shows
 const MOST_BARS = 50; // competitors of the chart, the best placed of the first ranking
+const MOST_JUDGES = 60; // judges that the report on the panel shows, the rest counted
 
 // The programs' environment: their messages in the page's language.
 const environment = (language) => [language === 'hu' ? 'LANG=hu_HU.UTF-8' : 'LANG=en_US.UTF-8'];
@@ -163,12 +164,17 @@ function told(finding, language) {
     return { line: finding.line, where, words: `:${note}${withoutOptions(finding.message)}${fix}` };
 }
 
-// The checker, once, with --json and --fix: the file's findings and notes as records, the mended
-// copy, and for an export its names, when it mends anything.
+// The kinds of the findings and notes about a judge, which open the report on the panel and mark
+// the judge's row.
+const JUDGE_KINDS = new Set(['judge-column', 'judge-level', 'judge-spread']);
+
+// The checker, once, with --json, --fix and --judges: the file's findings and notes as records,
+// the report on its panel of judges, the mended copy, and for an export its names, when it mends
+// anything.
 async function checkJob({ bytes, language }) {
-    const args = ['--json', '--fix', 'fixed.txt', '--names-out', 'nevek.txt'];
+    const args = ['--json', '--judges', '--fix', 'fixed.txt', '--names-out', 'nevek.txt'];
     const result = await run('pontozas-ellenor', args, environment(language), { 't2.txt': bytes });
-    const { findings, summary, written } = records(text(result.stdout));
+    const { findings, panel, judges, summary, written } = records(text(result.stdout));
     kept.file = bytes;
     kept.findings = findings.map((finding) => told(finding, language));
     return {
@@ -179,6 +185,9 @@ async function checkJob({ bytes, language }) {
         notes: findings.filter((finding) => finding.severity === 'note').length,
         mended: written ? result.files['fixed.txt'] : null,
         names: written ? (result.files['nevek.txt'] ?? null) : null,
+        panel,
+        judges: judges.slice(0, MOST_JUDGES),
+        noted: findings.filter((finding) => JUDGE_KINDS.has(finding.kind)).map((finding) => finding.judge),
     };
 }
 

@@ -16,8 +16,9 @@ export function winners(out) {
 // The lines of text that stand alone on each line, without the empty last one.
 const lines = (text) => text.split('\n').filter((line) => line !== '');
 
-// The checker's records (JSON Lines, --json --fix): the findings and notes of t2.txt, its
-// summary, and whether a mended copy was written. Each record is one line whatever bytes the
+// The checker's records (JSON Lines, --json --fix --judges): the findings and notes of t2.txt,
+// its panel of judges and each judge's report, its summary, and whether a mended copy was
+// written. Each record is one line whatever bytes the
 // file holds, as JSON escapes every line end within a message. That a spreadsheet's export is no
 // mark file for the scorer is no finding here, as the page scores its marks alone and says what
 // it read.
@@ -26,6 +27,8 @@ export function records(stdout) {
     const own = all.filter((r) => r.file === 't2.txt' && r.kind !== 'spreadsheet-export');
     return {
         findings: own.filter((r) => r.severity === 'finding' || r.severity === 'note'),
+        panel: own.find((r) => r.severity === 'panel') ?? null,
+        judges: own.filter((r) => r.severity === 'judge'),
         summary: own.find((r) => r.severity === 'summary'),
         written: all.some((r) => r.severity === 'fix' && r.written),
     };

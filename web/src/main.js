@@ -3,10 +3,12 @@
 // shows the findings first, then the winners, the ranked sheet with names and categories, a
 // chart, and the scorer's output. The workers read and keep everything; the page builds only
 // what it shows.
-import { drawParts, heading, partArgs, partList, setParts, showPartsSheet, weighted } from './contest.js';
+import { drawParts, partList, partsJob, setParts, showPartsSheet } from './contest.js';
 import { $, download } from './dom.js';
 import { drawFindings, drawLines } from './findings.js';
 import { choose, wireInput } from './input.js';
+import { clearJudges, drawJudges, judgeArgs, leftOutNames } from './judges.js';
+import { sheetWords } from './sheetwords.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
 import { WORKERS, send, start } from './workers.js';
@@ -66,13 +68,15 @@ function drop() {
     return /^\d{1,2}$/.test(value) ? Number(value) : 1;
 }
 
-// Whether the sheet's rule is the scorer's own: the mean without one lowest and one highest.
-const scorersRule = () => drop() === 1 && !$('osszeg').checked;
+// Whether the sheet's rule is the scorer's own: the mean of every judge's marks without one
+// lowest and one highest.
+const scorersRule = () => drop() === 1 && !$('osszeg').checked && judgeArgs().length === 0;
 
-// The results sheet's options that the page's controls choose; a contest's ties share a place.
+// The results sheet's options that the page's controls choose; a contest's ties share a place,
+// and its judges are its parts'.
 function options() {
     const rule = ['--drop', String(drop()), ...($('osszeg').checked ? ['--sum'] : [])];
-    return contest ? rule : ['--tie-break', $('dontes').value, ...rule];
+    return contest ? rule : ['--tie-break', $('dontes').value, ...rule, ...judgeArgs()];
 }
 
 // The rule's tie-break: the one chosen, or for a contest a shared place.
@@ -82,22 +86,30 @@ const tieBreak = () => (contest ? 'none' : $('dontes').value);
 // file, names the competitors of a file without names (the mended copy of a file with them).
 function score(data, name, carry = null) {
     oneFile(true);
+    clearJudges();
     bytes = data;
     label = name ?? '';
     carried = carry;
     run++;
     again = false;
     seen = {};
-    waiting = new Set(['sheet', 'score', 'check', 'lines', 'focus']);
-    $('kimenet').removeAttribute('data-kesz');
+    awaiting('sheet', 'score', 'check', 'lines', 'focus');
     $('haladas').hidden = false;
     status(label ? t('runningfile', label) : t('runningpaste'));
     // The sheet, the checker and the scorer start together; for an export the scorer runs again
     // on its marks alone, once the sheet has written them.
-    send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+    sendSheet();
     send({ kind: 'check', id: run, bytes, language });
     send({ kind: 'score', id: run, bytes, of: 'file' });
 }
+
+// What the run waits for, which the page's tests see as the output not yet done.
+function awaiting(...what) {
+    waiting = new Set(what);
+    $('kimenet').removeAttribute('data-kesz');
+}
+
+const sendSheet = () => send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
 
 // Whether the page shows one file, or the parts of a contest: its controls and the scorer's
 // output are those of one file.
@@ -117,24 +129,27 @@ function scoreParts(files) {
         setParts(files);
     }
     oneFile(false);
+    clearJudges();
     bytes = null;
     label = files.map((file) => file.name).join(', ');
     run++;
     again = false;
     seen = { files };
-    waiting = new Set(['sheet', 'check', 'focus']);
-    $('kimenet').removeAttribute('data-kesz');
+    awaiting('sheet', 'check', 'focus');
     $('kimenet').textContent = '';
     $('haladas').hidden = false;
     status(t('runningfile', label));
+    askParts();
+}
+
+// The parts' list, their sheet and their check, as the page's language says them.
+function askParts() {
     drawParts(sheetAgain, t);
     sendParts();
     send({ kind: 'checkparts', id: run, parts: partList(), language });
 }
 
-function sendParts() {
-    send({ kind: 'parts', id: run, parts: partList(), args: partArgs(), options: options(), language, first: ROWS });
-}
+const sendParts = () => send(partsJob('parts', run, options(), language, { first: ROWS }));
 
 // Runs the sheet again, on the same file or parts, after an option, the names, the parts' order
 // or a factor changed; once the run under way has finished, where one is.
@@ -142,13 +157,8 @@ function sheetAgain() {
     if (waiting.size !== 0) {
         again = Boolean(bytes) || contest;
     } else if (bytes || contest) {
-        waiting = new Set(['sheet']);
-        $('kimenet').removeAttribute('data-kesz');
-        if (contest) {
-            sendParts();
-        } else {
-            send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
-        }
+        awaiting('sheet');
+        (contest ? sendParts : sendSheet)();
     }
 }
 
@@ -198,15 +208,14 @@ function receive(message) {
         seen.sheet = message;
         showSheet(message);
         arrived('sheet');
-    } else if (message.kind === 'checkparts') {
-        seen.check = message;
-        drawFindings(message, t);
-        arrived('check');
     } else if (message.kind === 'score') {
         scoreCame(message);
-    } else if (message.kind === 'check') {
+    } else if (message.kind === 'check' || message.kind === 'checkparts') {
         seen.check = message;
         drawFindings(message, t);
+        if (message.kind === 'check') {
+            drawJudges(message, t, sheetAgain);
+        }
         arrived('check');
     } else if (message.kind === 'lines') {
         drawLines($('sorok'), message.lines);
@@ -221,8 +230,7 @@ function receive(message) {
     } else if (message.kind === 'who') {
         showWinners(message.rows);
     } else if (message.kind === 'findings' && contest) {
-        const parts = { parts: partList(), args: partArgs(), options: options(), language };
-        send({ kind: 'partscsv', id: run, ...parts, findings: message.csv });
+        send(partsJob('partscsv', run, options(), language, { findings: message.csv }));
     } else if (message.kind === 'findings') {
         send({ kind: 'csv', id: run, bytes, names: names(), options: options(), language, findings: message.csv });
     } else if (message.kind === 'csv' || message.kind === 'partscsv') {
@@ -305,6 +313,9 @@ function showRule() {
     const scorers = scorersRule() && !contest;
     $('szabaly').textContent = scorers || contest ? rule : `${rule} ${t('notscorer')}`;
     $('szabaly').classList.toggle('mas', !scorers && !contest);
+    const left = contest ? [] : leftOutNames(t);
+    $('kihagyva').hidden = left.length === 0;
+    $('kihagyva').textContent = left.length ? t('leftout', left) : '';
     // First place holds the scorer's winners under its rule alone, and in one ranking.
     $('helyek').hidden = !scorers || Boolean(seen?.sheet?.categorised);
 }
@@ -351,24 +362,7 @@ function showOneFile(sheet) {
     $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError || sheet.error;
 }
 
-// The headings of a contest's table, by their keys in TEXTS.
-const HEADS = ['place', 'start', 'name', 'category', 'total', 'lineheader', 'competitor'];
-
-// How the table and the chart write a row's line, score and label, and a contest's parts and
-// the headings of its table.
-function words() {
-    const parts = partList().map((part) => ({ heading: heading(part), weighted: weighted(part), factor: part.factor }));
-    return {
-        score: (row) => (row.place === null ? t('noscore') : row.score),
-        label: (row) => row.name || t('line', row.line),
-        aside: t('aside'),
-        more: (n) => t('moremarks', n),
-        category: (name) => t('categoryheading', name),
-        noscore: t('noscore'),
-        parts: contest ? parts : null,
-        heads: Object.fromEntries(HEADS.map((key) => [key, t(key)])),
-    };
-}
+const words = () => sheetWords(t, contest);
 
 // Shows rows in the table in place of those it shows, of count in all.
 function replaceRows(rows, count) {
@@ -435,17 +429,13 @@ function wireResults() {
         translate();
         showHeading();
         if (contest && waiting.size === 0) {
-            waiting = new Set(['sheet', 'check']);
-            $('kimenet').removeAttribute('data-kesz');
-            drawParts(sheetAgain, t);
-            sendParts();
-            send({ kind: 'checkparts', id: run, parts: partList(), language });
+            awaiting('sheet', 'check');
+            askParts();
         } else if (bytes && waiting.size === 0) {
             // The sheet's and the checker's words again in the new language; the scorer's
             // output has none to change.
-            waiting = new Set(['sheet', 'check']);
-            $('kimenet').removeAttribute('data-kesz');
-            send({ kind: 'sheet', id: run, bytes, names: names(), options: options(), language, first: ROWS });
+            awaiting('sheet', 'check');
+            sendSheet();
             send({ kind: 'check', id: run, bytes, language });
         }
     });

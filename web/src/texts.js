@@ -136,6 +136,29 @@ export const TEXTS = {
         partssummary: (parts, findings, notes) =>
             `${parts} rész, ${findings} észrevétel${notes ? `, ${notes} megjegyzés` : ''}`,
         partsfile: (name) => `A(z) ${name} fájl`,
+        judges: 'A bírók',
+        judgesintro:
+            'Minden bíró a többi bíróval összevetve, ugyanazokban a sorokban. A szint a bíró pontja és a ' +
+            'többiek mediánja közti különbségek mediánja; a szórás azt mutatja, mennyire térnek el ezek a ' +
+            'különbségek a bíró saját szintjétől. Megjegyzés jelzi, ha egy bíró a véletlennél jobban eltér. ' +
+            'Egy verseny nem bizonyítja, hogy egy bíró elfogult, és egyetlen pontszám sem változik, hacsak ' +
+            'lent ki nem hagy egy bírót: ez a verseny szabályai szerint a szervező döntése.',
+        judgestable: 'A bírók a többiekhez képest',
+        judge: 'Bíró',
+        judgelines: 'Sorok',
+        level: 'Szint',
+        above: 'Fölöttük',
+        below: 'Alattuk',
+        spread: 'Szórás',
+        furthest: 'Legtávolabb',
+        leaveouthead: 'Kihagyás',
+        leaveout: (name) => `${name} kihagyása`,
+        judgename: (n, name) => `${n}. bíró${name ? ` (${name})` : ''}`,
+        standsapart: 'az oszlopa kilóg a többi közül (lásd az észrevételt)',
+        judgeschart: 'A bírók szintje a többiekhez képest, a szórásukkal',
+        leftout: (names) =>
+            `Kihagyva: ${names.join(', ')}. Hogy kinek a pontjai számítanak, azt a verseny szabályai ` +
+            'szerint a szervező dönti el; a pontozas program a fájl minden bírói pontját beszámítja.',
     },
     en: {
         title: 'Pontozás – contest results',
@@ -266,5 +289,28 @@ export const TEXTS = {
         partssummary: (parts, findings, notes) =>
             `${parts} parts, ${findings} finding${findings === 1 ? '' : 's'}${notes ? `, ${notes} note${notes === 1 ? '' : 's'}` : ''}`,
         partsfile: (name) => `The file ${name}`,
+        judges: 'The judges',
+        judgesintro:
+            'Each judge against the other judges on the same lines. The level is the median of the ' +
+            'judge’s mark minus the other judges’ median; the spread, how far those differences stray ' +
+            'from the judge’s own level. A note marks a judge who stands apart beyond chance. One contest ' +
+            'cannot prove a judge biased, and no score changes unless you leave a judge out below, which ' +
+            'is the organiser’s call under the contest’s rules.',
+        judgestable: 'The judges against the others',
+        judge: 'Judge',
+        judgelines: 'Lines',
+        level: 'Level',
+        above: 'Above',
+        below: 'Below',
+        spread: 'Spread',
+        furthest: 'Furthest',
+        leaveouthead: 'Leave out',
+        leaveout: (name) => `Leave out ${name}`,
+        judgename: (n, name) => `judge ${n}${name ? ` (${name})` : ''}`,
+        standsapart: 'its column stands apart (see the finding)',
+        judgeschart: 'Each judge’s level against the others, with its spread',
+        leftout: (names) =>
+            `Left out: ${names.join(', ')}. Whose marks count is the organiser’s call under the ` +
+            'contest’s rules; the scorer counts every mark of the file.',
     },
 };

@@ -12,11 +12,14 @@ test('winners reads the scorer’s winners from the end of its output', () => {
     assert.deepEqual(winners(''), []);
 });
 
-test('records: the file’s findings, notes and summary, and whether a copy was written', () => {
+test('records: the file’s findings, notes, panel, judges and summary, and whether a copy was written', () => {
     const lines = [
         { file: 't2.txt', line: 2, severity: 'finding', where: 'line 2 (competitor 1)', message: 'a\u2028b\rc', fix: true },
         { file: 't2.txt', line: 4, severity: 'note', where: 'line 4 (competitor 3)', message: 'the same marks', fix: false },
+        { file: 't2.txt', severity: 'panel', judges: 3, lines: 4, left_out: 0, spread: 0.25, message: '' },
+        { file: 't2.txt', severity: 'judge', judge: 1, level: 0.5, spread: 0.25, message: '' },
         { file: 't2.txt', severity: 'summary', competitors: 4, findings: 1, notes: 1, message: 't2.txt: 4 competitors' },
+        { file: 'fixed.txt', severity: 'judge', judge: 1, level: 0, spread: 0, message: '' },
         { file: 't2.txt', line: 2, severity: 'mending', message: 'decimal commas to points' },
         { file: 't2.txt', severity: 'fix', out: 'fixed.txt', written: true },
         { file: 'fixed.txt', line: 4, severity: 'note', where: 'line 4', message: 'the same marks', fix: false },
@@ -31,8 +34,11 @@ test('records: the file’s findings, notes and summary, and whether a copy was 
         ],
     );
     assert.equal(read.summary.competitors, 4);
+    assert.equal(read.panel.judges, 3);
+    assert.deepEqual(read.judges.map((j) => [j.judge, j.level]), [[1, 0.5]]);
     assert.equal(read.written, true);
     assert.equal(records('').written, false);
+    assert.equal(records('').panel, null);
 });
 
 test('sheet reads the results sheet’s records: an export’s note, then the competitors', () => {

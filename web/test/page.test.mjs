@@ -431,7 +431,7 @@ if (process.env.PONTOZAS_WEB_BENCH) {
     const runs = [
         ['pontozas'],
         ['pontozas-eredmeny', '--json', '--marks-out', 'pontok.txt'],
-        ['pontozas-ellenor', '--json', '--fix', 'fixed.txt', '--names-out', 'nevek.txt'],
+        ['pontozas-ellenor', '--json', '--judges', '--fix', 'fixed.txt', '--names-out', 'nevek.txt'],
     ];
     const shapes = [
         ['100,000 rows', () => execFileSync(markgen, ['100000', '1'], { maxBuffer: 1 << 30 })],
