@@ -46,7 +46,7 @@ std::size_t Sorszam(const Panel& p, std::size_t r)
                                  : p.t->sorok[p.sorok[r]].sor;
 }
 
-// The marks of row r of p that count, each in millionths with its judge, in rising order.
+// The marks of row r of p that count, each in millionths with its judge, in the judges' order.
 void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor)
 {
     sor.clear();
@@ -56,16 +56,42 @@ void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, st
             sor.emplace_back(szamok::Milliomodok(x), b);
         }
     }
-    std::sort(sor.begin(), sor.end());
 }
 
-// Twice the median of the rising marks sor without the one at place k.
-std::int64_t TobbiekKozepe(const std::vector<std::pair<std::int64_t, std::size_t>>& sor,
-                           std::size_t k)
+// The middle of a row's marks, from which the median of the others is known without sorting:
+// the marks at places c - 1, c and c + 1 of the row in rising order, c being half its size.
+struct Kozep {
+    std::size_t n = 0;
+    std::int64_t alatta = 0;
+    std::int64_t kozep = 0;
+    std::int64_t felette = 0;
+};
+
+// The middle of the marks of sor, which needs three; ertekek is room for them.
+Kozep KozepOf(const std::vector<std::pair<std::int64_t, std::size_t>>& sor,
+              std::vector<std::int64_t>& ertekek)
 {
-    const std::size_t n = sor.size() - 1;
-    const auto ertek = [&](std::size_t i) { return sor[i < k ? i : i + 1].first; };
-    return n % 2 == 1 ? 2 * ertek(n / 2) : ertek(n / 2 - 1) + ertek(n / 2);
+    ertekek.clear();
+    for (const auto& [x, b] : sor) {
+        ertekek.push_back(x);
+    }
+    const std::size_t c = ertekek.size() / 2;
+    const auto k = ertekek.begin() + static_cast<std::ptrdiff_t>(c);
+    std::nth_element(ertekek.begin(), k, ertekek.end());
+    Kozep m{ertekek.size(), *std::max_element(ertekek.begin(), k), *k, 0};
+    m.felette = k + 1 == ertekek.end() ? *k : *std::min_element(k + 1, ertekek.end());
+    return m;
+}
+
+// Twice the median of a row's other marks than one of x, from its middle m: taking x out moves
+// each place at or above it one mark up.
+std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
+{
+    const std::int64_t also = m.alatta < x ? m.alatta : m.kozep; // the other marks' place c - 1
+    if (m.n % 2 == 0) {
+        return 2 * also; // an odd count of others, whose median is at c - 1
+    }
+    return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
 // Twice the median of v's values from eleje to vege, which it reorders; 0 for none.
@@ -79,6 +105,43 @@ std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std:
     const auto k = e + static_cast<std::ptrdiff_t>((vege - eleje) / 2);
     std::nth_element(e, k, z);
     return (vege - eleje) % 2 == 1 ? 2 * *k : *k + *std::max_element(e, k);
+}
+
+// The k-th smallest (from 0) of the values of v, none negative, found digit by digit in base
+// 2^16 without moving them, as v may hold every mark of the file.
+std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t k)
+{
+    constexpr int jegybitek = 16;
+    constexpr std::size_t jegyek = std::size_t{1} << jegybitek;
+    std::uint64_t eleje = 0; // the digits found, above the one sought
+    std::vector<std::size_t> db(jegyek);
+    for (int tolas = 64 - jegybitek; tolas >= 0; tolas -= jegybitek) {
+        std::fill(db.begin(), db.end(), 0);
+        const int felette = tolas + jegybitek;
+        for (const std::int64_t x : v) {
+            const auto u = static_cast<std::uint64_t>(x);
+            if (felette == 64 || u >> felette == eleje >> felette) {
+                db[(u >> tolas) & (jegyek - 1)]++;
+            }
+        }
+        std::size_t jegy = 0;
+        for (; k >= db[jegy]; jegy++) {
+            k -= db[jegy];
+        }
+        eleje |= static_cast<std::uint64_t>(jegy) << tolas;
+    }
+    return static_cast<std::int64_t>(eleje);
+}
+
+// Twice the median of the values of v, none negative, which stay where they are; 0 for none.
+std::int64_t KetszerMedianjuk(const std::vector<std::int64_t>& v)
+{
+    const std::size_t n = v.size();
+    if (n == 0) {
+        return 0;
+    }
+    const std::int64_t felso = KadikLegkisebb(v, n / 2);
+    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, n / 2 - 1);
 }
 
 // x / n rounded to the nearest whole number, halves away from zero.
@@ -180,13 +243,18 @@ void KulonalloOszlopok(Panel& p, Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::vector<Oszlop> oszlopok(p.birok);
     std::vector<std::pair<std::int64_t, std::size_t>> sor;
+    std::vector<std::int64_t> ertekek;
     std::size_t eldontetlen = p.birok; // judges whose column may still stand apart
     for (std::size_t r = 0; r < p.sorok.size() && eldontetlen > 0; r++) {
         Sorba(p, r, sor);
-        for (std::size_t k = 0; sor.size() >= legkevesebb_biro && k < sor.size(); k++) {
-            Oszlop& o = oszlopok[sor[k].second];
+        if (sor.size() < legkevesebb_biro) {
+            continue;
+        }
+        const Kozep m = KozepOf(sor, ertekek);
+        for (const auto& [x, b] : sor) {
+            Oszlop& o = oszlopok[b];
             const bool volt = o.allas == Allas::vegyes;
-            Hozzaad(o, r, 2 * sor[k].first, TobbiekKozepe(sor, k));
+            Hozzaad(o, r, 2 * x, TobbiekKozepe(m, x));
             eldontetlen -= !volt && o.allas == Allas::vegyes ? 1 : 0;
         }
     }
@@ -266,11 +334,15 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
     std::vector<std::int64_t> d(eleje.back());
     std::vector<std::size_t> hol(eleje.begin(), eleje.end() - 1);
     std::vector<std::pair<std::int64_t, std::size_t>> sor;
+    std::vector<std::int64_t> ertekek;
     for (std::size_t r = 0; r < p.sorok.size(); r++) {
         Sorba(p, r, sor);
-        for (std::size_t k = 0; sor.size() >= legkevesebb_biro && k < sor.size(); k++) {
-            const std::size_t b = sor[k].second;
-            const std::int64_t d2 = 2 * sor[k].first - TobbiekKozepe(sor, k);
+        if (sor.size() < legkevesebb_biro) {
+            continue;
+        }
+        const Kozep m = KozepOf(sor, ertekek);
+        for (const auto& [x, b] : sor) {
+            const std::int64_t d2 = 2 * x - TobbiekKozepe(m, x);
             d[hol[b]++] = d2;
             Biro& biro = j.birok[b];
             biro.sorok++;
@@ -311,8 +383,7 @@ Jelentes JelentesOf(const Panel& p)
             x = Kerekit(x, 2);
         }
     }
-    std::vector<std::int64_t> mind = d;
-    const std::int64_t panel8 = KetszerMedian(mind, 0, mind.size());
+    const std::int64_t panel8 = KetszerMedianjuk(d);
     j.szoras = Kerekit(panel8, 8);
     for (std::size_t b = 0; b < p.birok; b++) {
         Biro& biro = j.birok[b];

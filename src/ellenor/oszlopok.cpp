@@ -77,9 +77,20 @@ bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
 }
 
 // Whether the last mark of s is the sum of the others, exactly, in millionths, where every mark
-// is a whole number of them.
+// is a whole number of them. Of marks none below 0, a sum is at least each of them: most lines
+// are told so without a sum.
 bool Osszege(const Sortabla& t, const Sor& s)
 {
+    const float utolso_pont = t.Pont(s, s.db - 1);
+    bool nagyobb = false; // another mark above the last
+    bool negativ = false;
+    for (std::size_t j = 0; j + 1 < s.db; j++) {
+        nagyobb = nagyobb || t.Pont(s, j) > utolso_pont;
+        negativ = negativ || t.Pont(s, j) < 0;
+    }
+    if (nagyobb && !negativ) {
+        return false;
+    }
     std::int64_t osszeg = 0;
     for (std::size_t j = 0; j + 1 < s.db; j++) {
         std::int64_t d = 0;

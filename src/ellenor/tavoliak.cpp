@@ -66,6 +66,16 @@ struct Szamitott {
                !t.Kihagyott(s, j);
     }
 
+    // How many of the line's marks count.
+    std::size_t Db(const Sor& s) const
+    {
+        std::size_t db = 0;
+        for (std::size_t j = 0; j < s.db; j++) {
+            db += (*this)(s, j) ? 1 : 0;
+        }
+        return db;
+    }
+
     // Sets m to the line's counted marks.
     void Sora(const Sor& s, std::vector<float>& m) const
     {
@@ -102,15 +112,19 @@ std::int64_t KetszerMedian(std::vector<float>& m)
 // Twice the file's usual spread within lines, in millionths: the third quartile of the marks'
 // distances from their line's median, over the lines of three counted marks or more. The
 // distances are gathered, as floats, in tavolsagok, which holds room for them; sor is room for a
-// line.
+// line. Sets kozepek to each line's twice-median, 0 for fewer than three counted marks.
 std::int64_t KetszerSzoras(const Sortabla& t, const Szamitott& szamit,
-                           std::vector<float>& tavolsagok, std::vector<float>& sor)
+                           std::vector<float>& tavolsagok, std::vector<float>& sor,
+                           std::vector<std::int64_t>& kozepek)
 {
     tavolsagok.clear();
-    for (const Sor& s : t.sorok) {
+    kozepek.assign(t.sorok.size(), 0);
+    for (std::size_t i = 0; i < t.sorok.size(); i++) {
+        const Sor& s = t.sorok[i];
         szamit.Sora(s, sor);
         if (sor.size() >= 3) {
             const std::int64_t kozep = KetszerMedian(sor);
+            kozepek[i] = kozep;
             for (float x : sor) {
                 tavolsagok.push_back(
                     static_cast<float>(std::abs(2 * szamok::Milliomodok(x) - kozep)));
@@ -234,6 +248,7 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
     std::vector<float> sor;      // room for one line's counted marks
     std::int64_t fajlkozep = -1; // twice the median of all counted marks
     std::int64_t szoras = 0;
+    std::vector<std::int64_t> kozepek; // each line's twice-median, once worked out
     if (!hatarok) {
         // One list of all counted marks serves the median, then holds the distances from the
         // lines' medians.
@@ -242,7 +257,7 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
             return;
         }
         fajlkozep = KetszerMedian(mind);
-        szoras = KetszerSzoras(t, szamit, mind, sor);
+        szoras = KetszerSzoras(t, szamit, mind, sor, kozepek);
     }
     // Four times the upper fence, worked out only for a line whose median is sor_szorzo times the
     // file's, which is rare; -1 where most marks are equal and leave no spread to measure by.
@@ -260,11 +275,17 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
     std::vector<std::size_t> magasak; // the findings of marks too high, which suggest --max
     for (std::size_t i = 0; i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
-        szamit.Sora(s, sor);
-        const std::int64_t kozep = sor.size() >= 3 ? KetszerMedian(sor) : 0;
+        const std::size_t db = szamit.Db(s);
+        const auto sora = [&] {
+            szamit.Sora(s, sor);
+            return true;
+        };
+        const std::int64_t kozep = db < 3             ? 0
+                                   : !kozepek.empty() ? kozepek[i]
+                                                      : (sora(), KetszerMedian(sor));
         // A whole line beyond the upper fence, its median sor_szorzo times the file's or more.
         const bool egesz_sor =
-            sor.size() >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0 &&
+            db >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0 && sora() &&
             std::all_of(sor.begin(), sor.end(),
                         [&](float x) { return 4 * szamok::Milliomodok(x) > fent; });
         Tavolisor tavoli{s, {}};
@@ -275,12 +296,13 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
                 continue;
             }
             const float x = t.Pont(s, j);
-            const std::int64_t d = std::abs(2 * szamok::Milliomodok(x) - kozep);
-            const bool kilogo = !hatarok && sor.size() >= 3 && SorbolKilog(d, kozep, szoras);
+            const std::int64_t mx = szamok::Milliomodok(x);
+            const std::int64_t d = std::abs(2 * mx - kozep);
+            const bool kilogo = !hatarok && db >= 3 && SorbolKilog(d, kozep, szoras);
             const bool kivul =
                 hatarok && ((h.van_also && x < h.also) || (h.van_felso && x > h.felso));
             if (!kilogo && !kivul && !egesz_sor) {
-                legnagyobb = std::max(legnagyobb, szamok::Milliomodok(x));
+                legnagyobb = std::max(legnagyobb, mx);
             } else if (kivul) {
                 ki.push_back(tavoli.Uj(j, Fajta::tartomanyon_kivul,
                                        {Rovidit(tavoli.Szoveg(j)), h.van_also ? h.also_szoveg : "",
@@ -290,7 +312,7 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
                 pontjai += (pontjai.empty() ? "" : " ") + std::string(tavoli.Szoveg(j));
             } else {
                 const std::string szoveg(tavoli.Szoveg(j));
-                if (2 * szamok::Milliomodok(x) > kozep) {
+                if (2 * mx > kozep) {
                     magasak.push_back(ki.size());
                 }
                 ki.push_back(tavoli.Uj(j, Fajta::sorbol_kilogo,
