@@ -6,7 +6,8 @@
 //
 // Then, on the largest size, it times the program on files of halves and of long marks beside the
 // tenths file, and beside the plain stream program and awk on the same files; the checker, and
-// its --fix, beside the program on the tenths file; and the checker on a line of ten million
+// its --fix, beside the program on the tenths file; the checker, its --judges and its --fix on
+// every shape beside the program, against their limits; and the checker on a line of ten million
 // bytes with a name before its marks and without; and the results sheet of a contest of 1, 2 and 5
 // parts beside one file's.
 //
@@ -181,6 +182,38 @@ int main(int argc, char** argv)
         std::printf("%33s %9.3f %7.2f %9.1f %7.2f %7.0f\n", what, t.seconds,
                     t.seconds / scorer.seconds, t.mib, t.mib / scorer.mib,
                     t.mib * 1048576 / static_cast<double>(rows));
+    }
+
+    // The checker on every shape: within 1.5 times the program's time and 3 times its memory,
+    // its --judges within 1.5 times its own time, and its --fix beside the program. Rows of 1,000
+    // marks and the line of a million are as many marks as the others' rows hold.
+    std::printf("\n%ld rows %20s %8s %8s %8s %8s %8s %8s %8s\n", rows, "the checker on", "scorer s",
+                "/scorer", "MiB", "/scorer", "judges", "/check", "fix MiB");
+    const std::tuple<const char*, long, const char*> shapes[] = {
+        {"tenths", rows, "tenths"},
+        {"halves", rows, "halves"},
+        {"digits20", rows, "digits20"},
+        {"a panel of 9", rows, "panel"},
+        {"1,000 marks a row", rows / 100, "wide"},
+        {"one line of 10^6 marks", 1, "line"}};
+    for (const auto& [what, n, kind] : shapes) {
+        if (std::string(kind) == "line") {
+            std::string line = "8 9 10\n8 9 10\n8 9 10\n8 9 10\n8";
+            for (int k = 1; k < 1000000; k++) {
+                line += k % 3 == 0 ? " 9.5" : k % 3 == 1 ? " 8" : " 7.5";
+            }
+            std::ofstream(marks, std::ios::binary) << line << '\n';
+        } else {
+            RunOnce({markgen, std::to_string(std::max(n, 1L)), "1", kind}, dir, null, marks);
+        }
+        const Timing program = Measure({pontozas}, dir, null, dir / "ours.out");
+        const Timing check = Measure({ellenor}, dir, null, dir / "check.out");
+        const Timing judges = Measure({ellenor, "--judges"}, dir, null, dir / "check.out");
+        const Timing fix =
+            Measure({ellenor, "--fix", (dir / "fixed.txt").string()}, dir, null, dir / "check.out");
+        std::printf("%34s %8.3f %8.2f %8.1f %8.2f %8.3f %8.2f %8.1f\n", what, program.seconds,
+                    check.seconds / program.seconds, check.mib, check.mib / program.mib,
+                    judges.seconds, judges.seconds / check.seconds, fix.mib);
     }
 
     // A spreadsheet's export, and the marks-only file that the checker writes from it: the

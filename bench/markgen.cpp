@@ -3,9 +3,10 @@
 // KIND halves writes marks in halves, long-first writes 8.123456789 as each row's first mark, and
 // digits20 writes every mark with 20 significant digits, from 0 to 10. KIND export writes what a
 // Hungarian spreadsheet saves: a heading, a name and 6 judges' marks in tenths a row, separated by
-// semicolons, with decimal commas and now and then an empty cell.
+// semicolons, with decimal commas and now and then an empty cell. KIND panel writes 9 judges'
+// marks a row, each within half a point of the row's own level; wide writes 1,000 marks a row.
 //
-// Usage: markgen ROWS [SEED [tenths|halves|long-first|digits20|export]]
+// Usage: markgen ROWS [SEED [tenths|halves|long-first|digits20|export|panel|wide]]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +51,9 @@ int main(int argc, char** argv)
     const std::string kind = argc == 4 ? argv[3] : "tenths";
     if (argc < 2 || argc > 4 ||
         (kind != "tenths" && kind != "halves" && kind != "long-first" && kind != "digits20" &&
-         kind != "export")) {
-        std::fprintf(stderr,
-                     "usage: markgen ROWS [SEED [tenths|halves|long-first|digits20|export]]\n");
+         kind != "export" && kind != "panel" && kind != "wide")) {
+        std::fprintf(stderr, "usage: markgen ROWS [SEED "
+                             "[tenths|halves|long-first|digits20|export|panel|wide]]\n");
         return 2;
     }
     const long rows = std::strtol(argv[1], nullptr, 10);
@@ -80,7 +81,8 @@ int main(int argc, char** argv)
     }
     for (long i = 0; i < rows; i++) {
         line.clear();
-        const unsigned n = 5 + Next(state) % 8;
+        const unsigned n = kind == "panel" ? 9 : kind == "wide" ? 1000 : 5 + Next(state) % 8;
+        const unsigned szint = 45 + static_cast<unsigned>(Next(state) % 51); // a panel's row
         for (unsigned j = 0; j < n; j++) {
             if (j > 0) {
                 line += ' ';
@@ -91,6 +93,8 @@ int main(int argc, char** argv)
                 AppendMark(line, static_cast<unsigned>(Next(state) % 21) * 5);
             } else if (kind == "long-first" && j == 0) {
                 line += "8.123456789";
+            } else if (kind == "panel") {
+                AppendMark(line, szint + static_cast<unsigned>(Next(state) % 11) - 5);
             } else {
                 AppendMark(line, Next(state) % 101);
             }

@@ -46,14 +46,18 @@ std::size_t Sorszam(const Panel& p, std::size_t r)
                                  : p.t->sorok[p.sorok[r]].sor;
 }
 
-// The marks of row r of p that count, each in millionths with its judge, in the judges' order.
-void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor)
+// The marks of row r of p that count, each in millionths with its judge, in the judges' order,
+// and their values alone in ertekek.
+void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor,
+           std::vector<std::int64_t>& ertekek)
 {
     sor.clear();
+    ertekek.clear();
     for (std::size_t b = 0; b < p.birok; b++) {
         const float x = p.Pont(r, b);
         if (!std::isnan(x) && !p.kulonallo[b]) {
             sor.emplace_back(szamok::Milliomodok(x), b);
+            ertekek.push_back(sor.back().first);
         }
     }
 }
@@ -67,14 +71,9 @@ struct Kozep {
     std::int64_t felette = 0;
 };
 
-// The middle of the marks of sor, which needs three; ertekek is room for them.
-Kozep KozepOf(const std::vector<std::pair<std::int64_t, std::size_t>>& sor,
-              std::vector<std::int64_t>& ertekek)
+// The middle of a row's marks ertekek, three or more, which it reorders.
+Kozep KozepOf(std::vector<std::int64_t>& ertekek)
 {
-    ertekek.clear();
-    for (const auto& [x, b] : sor) {
-        ertekek.push_back(x);
-    }
     const std::size_t c = ertekek.size() / 2;
     const auto k = ertekek.begin() + static_cast<std::ptrdiff_t>(c);
     std::nth_element(ertekek.begin(), k, ertekek.end());
@@ -246,11 +245,11 @@ void KulonalloOszlopok(Panel& p, Sortabla& t, std::vector<Eszrevetel>& ki)
     std::vector<std::int64_t> ertekek;
     std::size_t eldontetlen = p.birok; // judges whose column may still stand apart
     for (std::size_t r = 0; r < p.sorok.size() && eldontetlen > 0; r++) {
-        Sorba(p, r, sor);
+        Sorba(p, r, sor, ertekek);
         if (sor.size() < legkevesebb_biro) {
             continue;
         }
-        const Kozep m = KozepOf(sor, ertekek);
+        const Kozep m = KozepOf(ertekek);
         for (const auto& [x, b] : sor) {
             Oszlop& o = oszlopok[b];
             const bool volt = o.allas == Allas::vegyes;
@@ -316,41 +315,35 @@ void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
 // eleje; fills in each judge's lines, sides and the lines where it departs most.
 std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<std::size_t>& eleje)
 {
-    std::vector<std::size_t> db(p.birok, 0);
-    for (std::size_t r = 0; r < p.sorok.size(); r++) {
-        std::size_t van = 0;
-        for (std::size_t b = 0; b < p.birok; b++) {
-            van += !p.kulonallo[b] && !std::isnan(p.Pont(r, b)) ? 1 : 0;
-        }
-        for (std::size_t b = 0; van >= legkevesebb_biro && b < p.birok; b++) {
-            db[b] += !p.kulonallo[b] && !std::isnan(p.Pont(r, b)) ? 1 : 0;
-        }
-        j.sorok += van >= legkevesebb_biro ? 1 : 0;
-    }
-    eleje.assign(p.birok + 1, 0);
-    for (std::size_t b = 0; b < p.birok; b++) {
-        eleje[b + 1] = eleje[b] + db[b];
-    }
-    std::vector<std::int64_t> d(eleje.back());
-    std::vector<std::size_t> hol(eleje.begin(), eleje.end() - 1);
+    // Judge b's differences stand from b * n on, then move up to follow the judge before.
+    const std::size_t n = p.sorok.size();
+    std::vector<std::int64_t> d(n * p.birok);
     std::vector<std::pair<std::int64_t, std::size_t>> sor;
     std::vector<std::int64_t> ertekek;
-    for (std::size_t r = 0; r < p.sorok.size(); r++) {
-        Sorba(p, r, sor);
+    for (std::size_t r = 0; r < n; r++) {
+        Sorba(p, r, sor, ertekek);
         if (sor.size() < legkevesebb_biro) {
             continue;
         }
-        const Kozep m = KozepOf(sor, ertekek);
+        j.sorok++;
+        const Kozep m = KozepOf(ertekek);
         for (const auto& [x, b] : sor) {
             const std::int64_t d2 = 2 * x - TobbiekKozepe(m, x);
-            d[hol[b]++] = d2;
             Biro& biro = j.birok[b];
-            biro.sorok++;
+            d[b * n + biro.sorok++] = d2;
             biro.felett += d2 > 0 ? 1 : 0;
             biro.alatt += d2 < 0 ? 1 : 0;
             Tavolodik(biro, Sorszam(p, r), d2);
         }
     }
+    eleje.assign(p.birok + 1, 0);
+    for (std::size_t b = 0; b < p.birok; b++) {
+        const auto tol = d.begin() + static_cast<std::ptrdiff_t>(b * n);
+        std::copy(tol, tol + static_cast<std::ptrdiff_t>(j.birok[b].sorok),
+                  d.begin() + static_cast<std::ptrdiff_t>(eleje[b]));
+        eleje[b + 1] = eleje[b] + j.birok[b].sorok;
+    }
+    d.resize(eleje.back());
     return d;
 }
 

@@ -232,9 +232,10 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
         return MunkalapJavit(p, bajtok, cel, nyelv);
     }
     std::vector<ellenor::Javitas> javitasok;
-    const std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
+    std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
     if (javitasok.empty()) {
-        // Nothing to write: the file's own findings.
+        // Nothing to write: the file's own findings, without the copy beside them.
+        std::string().swap(ki);
         const std::string semmi =
             ellenor::Semmi(kozos::Lathato(p.fajl), kozos::Lathato(p.javitott), nyelv);
         std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi))
@@ -245,9 +246,13 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::Kiir(program, p.javitott, ki, cel, nyelv)) {
         return hiba;
     }
+    // The copy is read back to be checked once the file is let go, so that the file, its copy
+    // and the table of either are never held at once.
+    std::string().swap(ki);
     if (p.json) {
         Ellenorzes(p.fajl, bajtok, p, nyelv); // the file as it was, for the page to show
     }
+    std::string().swap(bajtok);
     for (const ellenor::Javitas& j : javitasok) {
         if (p.json) {
             std::cout << ellenor::JsonJavitas(p.fajl, j, nyelv);
@@ -261,7 +266,8 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt,
                                                Sor(megirva))
                          : megirva);
-    return Ellenorzes(p.javitott, ki, p, nyelv);
+    return kozos::Beolvas(program, p.javitott, ki, nyelv) ? Ellenorzes(p.javitott, ki, p, nyelv)
+                                                          : hiba;
 }
 
 // The whole run: returns the exit status.
