@@ -1,6 +1,7 @@
 #include "eredmeny/eredmenylap.h"
 
 #include "eredmeny/birok_nelkul.h"
+#include "eredmeny/kategoriak.h"
 #include "eredmeny/lapcellak.h"
 #include "eredmeny/lapszovegek.h"
 #include "kozos/json.h"
@@ -163,15 +164,6 @@ bool Szamoszlop(Oszlop o)
            o == Oszlop::biro;
 }
 
-// Where each ranking starts in the sheet's rows, and where the last ends.
-std::vector<std::size_t> Hatarok(const Lap& lap)
-{
-    std::vector<std::size_t> h =
-        lap.csoportok.empty() ? std::vector<std::size_t>{0} : lap.csoportok;
-    h.push_back(lap.rangsor.size());
-    return h;
-}
-
 // The rows whose score is written with all its digits, ranking by ranking.
 std::vector<bool> Ketesek(const std::vector<Helyezett>& rangsor,
                           const std::vector<std::size_t>& hatarok)
@@ -189,7 +181,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
 {
     // The first cells of each row are made twice, to measure the columns and then to write them,
     // rather than kept; the marks, which end the line, once.
-    const std::vector<std::size_t> hatarok = Hatarok(lap);
+    const std::vector<std::size_t> hatarok = Hatarok(lap.csoportok, lap.rangsor.size());
     const std::vector<bool> ketes = Ketesek(lap.rangsor, hatarok);
     const std::vector<Oszlop> oszlopok = Oszlopai(lap, false);
     Cellak fejlec = Fejlec(lap, oszlopok);
@@ -292,7 +284,8 @@ void JsonKent(const Lap& lap, std::ostream& ki)
         ki << "{\"note\":" << kozos::JsonSzoveg(kozos::Leiras(*m, lap.nyelv)) << ",\"encoding\":\""
            << kozos::KodlapNeve(m->kodlap) << "\"}\n";
     }
-    const std::vector<bool> ketes = Ketesek(lap.rangsor, Hatarok(lap));
+    const std::vector<bool> ketes =
+        Ketesek(lap.rangsor, Hatarok(lap.csoportok, lap.rangsor.size()));
     const auto gondok = Gondjai(lap.munkalap, lap.nyelv);
     const bool rajtszam = m != nullptr && m->rajtszam != kozos::nincs_oszlop;
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {

@@ -44,4 +44,11 @@ std::vector<Helyezett> KategoriankentRangsor(const Ponttabla& t,
     return rangsor;
 }
 
+std::vector<std::size_t> Hatarok(const std::vector<std::size_t>& csoportok, std::size_t sorok)
+{
+    std::vector<std::size_t> h = csoportok.empty() ? std::vector<std::size_t>{0} : csoportok;
+    h.push_back(sorok);
+    return h;
+}
+
 } // namespace eredmeny

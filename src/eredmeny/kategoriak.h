@@ -25,6 +25,10 @@ std::vector<Helyezett> KategoriankentRangsor(const Ponttabla& t,
                                              const Szabaly& sz,
                                              std::vector<std::size_t>& csoportok);
 
+// Where each ranking of a sheet of sorok rows starts, from where each category's starts
+// (csoportok, none without categories), and where the last ends.
+std::vector<std::size_t> Hatarok(const std::vector<std::size_t>& csoportok, std::size_t sorok);
+
 } // namespace eredmeny
 
 #endif

@@ -196,6 +196,11 @@ std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const
                : szamok::Hanyadosa(szamok::Osszegezve(tartott), n);
 }
 
+bool EgySulyu(const Osszeadas& o, std::size_t r)
+{
+    return szamok::Hasonlit(o.sulyok[r], szamok::Tizedestort(1, 0)) == 0;
+}
+
 Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szabaly& sz,
                    const Osszeadas& o)
 {
@@ -212,8 +217,7 @@ Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szaba
         if (pont) {
             pont = kerekitve(*pont);
             const szamok::Tort& t = reszek[r].tenyezok.empty() ? egy : reszek[r].tenyezok[v];
-            const bool egyes =
-                szamok::Hasonlit(o.sulyok[r], egy) == 0 && szamok::Hasonlit(t, egy) == 0;
+            const bool egyes = EgySulyu(o, r) && szamok::Hasonlit(t, egy) == 0;
             suly =
                 egyes ? *pont : kerekitve(szamok::Szorzat(*pont, szamok::Szorzat(o.sulyok[r], t)));
         }

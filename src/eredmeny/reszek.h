@@ -80,6 +80,9 @@ struct Osszeadas {
     bool nullaval = false;
 };
 
+// Whether part r's weight in o is 1, which leaves its scores as they are.
+bool EgySulyu(const Osszeadas& o, std::size_t r);
+
 // A competitor's line on the contest's sheet. Its parts' scores are worked out again where the
 // sheet writes them (Pontjai), rather than kept for every competitor.
 struct Osszesitett {

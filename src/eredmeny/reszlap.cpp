@@ -1,6 +1,7 @@
 #include "eredmeny/reszlap.h"
 
 #include "eredmeny/birok_nelkul.h"
+#include "eredmeny/kategoriak.h"
 #include "eredmeny/lapcellak.h"
 #include "eredmeny/lapszovegek.h"
 #include "eredmeny/reszszovegek.h"
@@ -95,11 +96,9 @@ class Iro {
           tizedes_(csv && magyar_ ? ',' : '.'),
           jegyek_(Osszegjegyek(lap.rangsor, csv ? csv_jegyek : kepernyo_jegyek, lap.osszeadas))
     {
-        const szamok::Tort egy = szamok::Tizedestort(1, 0);
         for (std::size_t k = 0; k < lap.reszek.size(); k++) {
             const Resz& r = lap.reszek[k];
-            sulyos_.push_back(szamok::Hasonlit(lap.osszeadas.sulyok[k], egy) != 0 ||
-                              !r.tenyezok.empty());
+            sulyos_.push_back(!EgySulyu(lap.osszeadas, k) || !r.tenyezok.empty());
             rajtszam_ = rajtszam_ || r.Rajtszamai() != nullptr;
             nev_ = nev_ || !r.nevek.empty();
             gondok_.push_back(Gondjai(r.munkalap ? &*r.munkalap : nullptr, lap.nyelv));
@@ -305,15 +304,6 @@ void Kiir(const Tablazat& t, std::ostream& ki)
     }
 }
 
-// Where each ranking starts in the sheet's rows, and where the last ends.
-std::vector<std::size_t> Hatarok(const Versenylap& lap)
-{
-    std::vector<std::size_t> h =
-        lap.csoportok.empty() ? std::vector<std::size_t>{0} : lap.csoportok;
-    h.push_back(lap.rangsor.size());
-    return h;
-}
-
 // Whether each of the first cells holds text: the start number and what follows.
 std::vector<bool> Szovegesek(const Cellak& eleje, std::size_t szamok)
 {
@@ -334,7 +324,7 @@ void VersenySzovegkent(const Versenylap& lap, std::ostream& ki)
     t.fejlec = Egybe(eleje, iro.Reszfejlec());
     t.szovegek = Szovegesek(eleje, szamos_eleje);
     t.szovegek.resize(t.fejlec.size(), false);
-    t.hatarok = Hatarok(lap);
+    t.hatarok = Hatarok(lap.csoportok, lap.rangsor.size());
     // The figures are worked out once: they cost more than the rest of the row.
     std::vector<Cellak> figurak;
     figurak.reserve(lap.rangsor.size());

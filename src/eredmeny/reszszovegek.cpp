@@ -44,10 +44,9 @@ std::string OsszeadasLeirasa(const std::vector<Resz>& reszek, const Osszeadas& o
 {
     const bool magyar = Magyar(nyelv);
     std::string s = magyar ? "Összesítés: " : "Parts added: ";
-    const szamok::Tort egy = szamok::Tizedestort(1, 0);
     for (std::size_t r = 0; r < reszek.size(); r++) {
         s += (r > 0 ? " + " : "") + reszek[r].nev;
-        s += szamok::Hasonlit(o.sulyok[r], egy) != 0 ? " ×" + Sulyszoveg(o.sulyok[r]) : "";
+        s += EgySulyu(o, r) ? "" : " ×" + Sulyszoveg(o.sulyok[r]);
         s += reszek[r].tenyezok.empty() ? "" : " ×" + Tenyezoszo(nyelv);
     }
     if (o.tizedesek) {
