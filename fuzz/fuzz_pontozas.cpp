@@ -2,6 +2,7 @@
 // does, and the captured output is checked against the rows that a separate reading of the same
 // bytes gives, and the scores against exact arithmetic. The results sheet ranks it, and the
 // checker runs on it and on its mended copy. Any failed check aborts, so libFuzzer keeps the input.
+#include "ellenor/birok_szovegek.h"
 #include "ellenor/ellenor.h"
 #include "ellenor/json.h"
 #include "ellenor/munkalapbol.h"
@@ -165,13 +166,17 @@ void CheckWinners(Table& t, const std::vector<int>& v, const std::string& line)
     Check(line == listed, "the winners line does not list the winners");
 }
 
-// The checker on the given bytes: its findings name lines that exist, and where it finds
-// nothing the scorer reads every line of the table in full and no line after it.
+// The checker on the given bytes, with its report on the judges: its findings name lines that
+// exist, and where it finds nothing the scorer reads every line of the table in full and no line
+// after it.
 void CheckChecker(const std::string& bytes)
 {
     std::size_t competitors = 0;
+    ellenor::Jelentes judges;
     const std::vector<ellenor::Eszrevetel> findings =
-        ellenor::Ellenoriz(bytes, ellenor::Hatarok{}, competitors);
+        ellenor::Ellenoriz(bytes, ellenor::Hatarok{}, competitors, nullptr, &judges);
+    ellenor::JelentesSzoveg("t2.txt", judges,
+                            kozos::Nyelv::magyar); // made, as the sanitizers watch
     const std::vector<std::string> lines = Split(bytes, '\n');
     const std::size_t count =
         std::max<std::size_t>(1, lines.size() - (lines.back().empty() ? 1 : 0));
