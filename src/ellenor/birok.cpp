@@ -93,6 +93,42 @@ std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
     return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
+// The k-th smallest (from 0) of v's values from eleje to vege, found digit by digit in base 2^16
+// above the least of them, without moving them, as v may hold a difference for every mark.
+std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege,
+                            std::size_t k)
+{
+    constexpr int jegybitek = 16;
+    constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
+    const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
+    const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
+    const auto [legkisebb, legnagyobb] = std::minmax_element(e, z);
+    const auto alap = static_cast<std::uint64_t>(*legkisebb);
+    const std::uint64_t terjedelem = static_cast<std::uint64_t>(*legnagyobb) - alap;
+    int bitek = 0; // the digits that span the values
+    while (bitek < 64 && terjedelem >> bitek != 0) {
+        bitek += jegybitek;
+    }
+    std::uint64_t talalt = 0; // the digits found, above the one sought
+    std::vector<std::size_t> db(jegyek);
+    for (int tolas = bitek - jegybitek; tolas >= 0; tolas -= jegybitek) {
+        std::fill(db.begin(), db.end(), 0);
+        const int felette = tolas + jegybitek;
+        for (auto x = e; x != z; ++x) {
+            const std::uint64_t u = static_cast<std::uint64_t>(*x) - alap;
+            if (felette == 64 || u >> felette == talalt >> felette) {
+                db[(u >> tolas) & (jegyek - 1)]++;
+            }
+        }
+        std::uint64_t jegy = 0;
+        for (; k >= db[jegy]; jegy++) {
+            k -= db[jegy];
+        }
+        talalt |= jegy << tolas;
+    }
+    return static_cast<std::int64_t>(alap + talalt);
+}
+
 // Twice the median of v's values from eleje to vege, which it reorders; 0 for none.
 std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege)
 {
@@ -106,41 +142,15 @@ std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std:
     return (vege - eleje) % 2 == 1 ? 2 * *k : *k + *std::max_element(e, k);
 }
 
-// The k-th smallest (from 0) of the values of v, none negative, found digit by digit in base
-// 2^16 without moving them, as v may hold every mark of the file.
-std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t k)
-{
-    constexpr int jegybitek = 16;
-    constexpr std::size_t jegyek = std::size_t{1} << jegybitek;
-    std::uint64_t eleje = 0; // the digits found, above the one sought
-    std::vector<std::size_t> db(jegyek);
-    for (int tolas = 64 - jegybitek; tolas >= 0; tolas -= jegybitek) {
-        std::fill(db.begin(), db.end(), 0);
-        const int felette = tolas + jegybitek;
-        for (const std::int64_t x : v) {
-            const auto u = static_cast<std::uint64_t>(x);
-            if (felette == 64 || u >> felette == eleje >> felette) {
-                db[(u >> tolas) & (jegyek - 1)]++;
-            }
-        }
-        std::size_t jegy = 0;
-        for (; k >= db[jegy]; jegy++) {
-            k -= db[jegy];
-        }
-        eleje |= static_cast<std::uint64_t>(jegy) << tolas;
-    }
-    return static_cast<std::int64_t>(eleje);
-}
-
-// Twice the median of the values of v, none negative, which stay where they are; 0 for none.
+// Twice the median of all the values of v, which stay where they are; 0 for none.
 std::int64_t KetszerMedianjuk(const std::vector<std::int64_t>& v)
 {
     const std::size_t n = v.size();
     if (n == 0) {
         return 0;
     }
-    const std::int64_t felso = KadikLegkisebb(v, n / 2);
-    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, n / 2 - 1);
+    const std::int64_t felso = KadikLegkisebb(v, 0, n, n / 2);
+    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, 0, n, n / 2 - 1);
 }
 
 // x / n rounded to the nearest whole number, halves away from zero.
