@@ -54,7 +54,7 @@ std::string OszlopSzoveg(const Oszlopadatok& o, kozos::Nyelv nyelv)
         const std::string hol =
             "mind a " + db + " sorban, amelyet pontozott (" + elso + ".–" + utolso + ". sor), ";
         if (o.hogyan == Kulonallas::nulla) {
-            return biro + " " + hol + "0 pontot ad, a többi bíró mediánja pedig " +
+            return biro + " " + hol + "0 pontot ad, a többi bíró pontjainak mediánja pedig " +
                    Soron(o.elso, true) + " " + tobbiek +
                    ": olyan bíró, akinek a pontjai nem számítanak, nullaként beírva? A program "
                    "minden 0-t bírói pontnak vesz: törölje az oszlopot, vagy " +
@@ -67,7 +67,7 @@ std::string OszlopSzoveg(const Oszlopadatok& o, kozos::Nyelv nyelv)
                (tiz ? "100 pontos skála a 10 pontos mellett?"
                     : "1 pontos skála a 10 pontos mellett, vagy egy hellyel elcsúszott "
                       "tizedespont?") +
-               " A program így veszi őket: javítsa a pontokat, vagy " + Kihagyas(o.biro, true);
+               " A program így számol velük: javítsa a pontokat, vagy " + Kihagyas(o.biro, true);
     }
     const std::string hol = "on all " + db + " lines it marks, lines " + elso + " to " + utolso;
     if (o.hogyan == Kulonallas::nulla) {
@@ -96,12 +96,13 @@ std::string JegyzetSzoveg(const Jelentes& j, std::size_t b, bool szint, kozos::N
     const std::string k =
         std::to_string(szint ? std::max(biro.felett, biro.alatt) : biro.szeles_sorok);
     if (magyar) {
+        // The counts stand before "sorban", which needs no suffix after a number.
+        const std::string sorai = " a " + n + " pontozott sora közül " + k + " sorban ";
         const std::string mi =
-            szint ? nev + " " + n + " sorából " + k + "-ben a többi bíró " +
-                        (felette ? "fölött" : "alatt") + " pontoz (szintje " +
-                        Elojeles(biro.szint) + ")"
-                  : nev + " eltérései a többiektől " + n + " sorából " + k +
-                        "-ben jobban szóródnak a saját szintje körül, mint a testületé (szórása " +
+            szint ? nev + sorai + "a többi bíró " + (felette ? "fölött" : "alatt") +
+                        " pontoz (szintje " + Elojeles(biro.szint) + ")"
+                  : nev + " eltérései a többiektől" + sorai +
+                        "jobban szóródnak a saját szintje körül, mint a testületé (szórása " +
                         szamok::Tizedesen(biro.szoras) + ", a testületé " +
                         szamok::Tizedesen(j.szoras) + ")";
         return mi +
