@@ -159,12 +159,16 @@ std::int64_t Kerekit(std::int64_t x, std::int64_t n)
     return x >= 0 ? (x + n / 2) / n : -((-x + n / 2) / n);
 }
 
-// How a judge's mark stands against the other judges' median on one line.
-enum class Allas { nincs, nulla, tizszeres, tized, vegyes };
+// How a judge's mark stands against the other judges' median on one line; egyutt where all give
+// 0 there, as to a competitor who did not compete, which tells nothing of the judge.
+enum class Allas { nincs, nulla, tizszeres, tized, vegyes, egyutt };
 
 // How the mark x2 stands against the others' median m2, both twice in millionths.
 Allas Allasa(std::int64_t x2, std::int64_t m2)
 {
+    if (x2 == 0 && m2 == 0) {
+        return Allas::egyutt;
+    }
     if (m2 <= 0 || x2 < 0) {
         return Allas::vegyes;
     }
@@ -200,6 +204,9 @@ constexpr std::size_t oszlop_sorok = 3;
 void Hozzaad(Oszlop& o, std::size_t r, std::int64_t x2, std::int64_t m2)
 {
     const Allas a = Allasa(x2, m2);
+    if (a == Allas::egyutt) {
+        return;
+    }
     if (o.allas == Allas::nincs) {
         o = {a, 1, r, r, x2, m2, false};
         return;

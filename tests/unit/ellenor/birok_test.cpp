@@ -72,11 +72,14 @@ using Biroi = std::vector<std::pair<Fajta, std::size_t>>;
 TEST(KulonalloOszlopok, FindsAColumnThatStandsApartOnEveryLineOnce)
 {
     const auto nulla = [](std::size_t, double) { return 0.0; };
+    std::string nullas_sorral = Panel(3, nulla); // a competitor given 0 by every judge too
+    nullas_sorral.replace(nullas_sorral.find('\n') + 1, 0, "0 0 0 0 0\n");
     const auto szazas = [](std::size_t i, double x) { return 10 * x + (i % 2 == 0 ? 5 : 0); };
     const auto tizedes = [](std::size_t i, double x) { return x / 10 + (i % 3 == 0 ? 0.05 : 0); };
     const auto allando = [](std::size_t, double) { return 5.0; };
     const auto egy_kivetellel = [](std::size_t i, double x) { return i == 4 ? x : 0.0; };
     EXPECT_EQ(BiroiOf(Panel(3, nulla), false), (Biroi{{Fajta::biro_oszlop, 4}}));
+    EXPECT_EQ(BiroiOf(nullas_sorral, false), (Biroi{{Fajta::biro_oszlop, 4}}));
     EXPECT_EQ(BiroiOf(Panel(0, szazas), false), (Biroi{{Fajta::biro_oszlop, 1}}));
     EXPECT_EQ(BiroiOf(Panel(4, tizedes), false), (Biroi{{Fajta::biro_oszlop, 5}}));
     EXPECT_TRUE(BiroiOf(Panel(2, allando), false).empty());
