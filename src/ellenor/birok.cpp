@@ -93,16 +93,13 @@ std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
     return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
-// The k-th smallest (from 0) of v's values from eleje to vege, found digit by digit in base 2^16
-// above the least of them, without moving them, as v may hold a difference for every mark.
-std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege,
-                            std::size_t k)
+// The k-th smallest (from 0) of v's values, found digit by digit in base 2^16 above the least of
+// them, without moving them, as v may hold a difference for every mark.
+std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t k)
 {
     constexpr int jegybitek = 16;
     constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
-    const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
-    const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
-    const auto [legkisebb, legnagyobb] = std::minmax_element(e, z);
+    const auto [legkisebb, legnagyobb] = std::minmax_element(v.begin(), v.end());
     const auto alap = static_cast<std::uint64_t>(*legkisebb);
     const std::uint64_t terjedelem = static_cast<std::uint64_t>(*legnagyobb) - alap;
     int bitek = 0; // the digits that span the values
@@ -114,8 +111,8 @@ std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t elej
     for (int tolas = bitek - jegybitek; tolas >= 0; tolas -= jegybitek) {
         std::fill(db.begin(), db.end(), 0);
         const int felette = tolas + jegybitek;
-        for (auto x = e; x != z; ++x) {
-            const std::uint64_t u = static_cast<std::uint64_t>(*x) - alap;
+        for (const std::int64_t x : v) {
+            const std::uint64_t u = static_cast<std::uint64_t>(x) - alap;
             if (felette == 64 || u >> felette == talalt >> felette) {
                 db[(u >> tolas) & (jegyek - 1)]++;
             }
@@ -149,8 +146,8 @@ std::int64_t KetszerMedianjuk(const std::vector<std::int64_t>& v)
     if (n == 0) {
         return 0;
     }
-    const std::int64_t felso = KadikLegkisebb(v, 0, n, n / 2);
-    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, 0, n, n / 2 - 1);
+    const std::int64_t felso = KadikLegkisebb(v, n / 2);
+    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, n / 2 - 1);
 }
 
 // x / n rounded to the nearest whole number, halves away from zero.
@@ -311,20 +308,16 @@ namespace {
 // How many lines a judge's report names where it departs most.
 constexpr std::size_t legtavolabbi_sorok = 3;
 
-// Keeps in b the lines where a judge departs most, by the twice-difference d2 on line sor.
+// Keeps in b the lines where a judge departs most, by the twice-difference d2 on line sor; of
+// equal ones, the first.
 void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
 {
-    const auto nagyobb = [](std::int64_t x, std::int64_t y) { return std::abs(x) > std::abs(y); };
-    std::size_t k = b.legtavolabb.size();
-    while (k > 0 && nagyobb(d2, b.legtavolabb[k - 1])) {
-        k--;
-    }
-    if (k < legtavolabbi_sorok) {
-        b.legtavolabb.insert(b.legtavolabb.begin() + static_cast<std::ptrdiff_t>(k), d2);
-        b.legtavolabb_sorok.insert(b.legtavolabb_sorok.begin() + static_cast<std::ptrdiff_t>(k),
-                                   sor);
-        b.legtavolabb.resize(std::min(b.legtavolabb.size(), legtavolabbi_sorok));
-        b.legtavolabb_sorok.resize(b.legtavolabb.size());
+    auto& l = b.legtavolabb;
+    const auto hely = std::find_if(
+        l.begin(), l.end(), [&](const auto& t) { return std::abs(d2) > std::abs(t.second); });
+    if (hely - l.begin() < static_cast<std::ptrdiff_t>(legtavolabbi_sorok)) {
+        l.insert(hely, {sor, d2});
+        l.resize(std::min(l.size(), legtavolabbi_sorok));
     }
 }
 
@@ -380,17 +373,16 @@ Jelentes JelentesOf(const Panel& p)
     std::vector<std::int64_t> d = Kulonbsegek(p, j, eleje);
     // Each judge's level, then its differences become their distances from it, four times in
     // millionths, whose medians are eight times.
-    std::vector<std::int64_t> szint4(p.birok);
     for (std::size_t b = 0; b < p.birok; b++) {
-        szint4[b] = KetszerMedian(d, eleje[b], eleje[b + 1]);
+        const std::int64_t szint4 = KetszerMedian(d, eleje[b], eleje[b + 1]);
         for (std::size_t i = eleje[b]; i < eleje[b + 1]; i++) {
-            d[i] = std::abs(2 * d[i] - szint4[b]);
+            d[i] = std::abs(2 * d[i] - szint4);
         }
         Biro& biro = j.birok[b];
-        biro.szint = Kerekit(szint4[b], 4);
+        biro.szint = Kerekit(szint4, 4);
         biro.szoras = Kerekit(KetszerMedian(d, eleje[b], eleje[b + 1]), 8);
-        for (std::int64_t& x : biro.legtavolabb) {
-            x = Kerekit(x, 2);
+        for (auto& tavol : biro.legtavolabb) {
+            tavol.second = Kerekit(tavol.second, 2);
         }
     }
     const std::int64_t panel8 = KetszerMedianjuk(d);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ellenor {
@@ -53,8 +54,8 @@ struct Biro {
     std::size_t felett = 0;  // the lines where it marks above the others
     std::size_t alatt = 0;   // and below them
     std::int64_t szoras = 0; // the median distance of its differences from its level
-    std::vector<std::size_t> legtavolabb_sorok; // the lines where it departs most, up to three
-    std::vector<std::int64_t> legtavolabb;      // by how much
+    // Up to three lines where it departs most, with by how much.
+    std::vector<std::pair<std::size_t, std::int64_t>> legtavolabb;
     bool kulonallo = false;       // its column stands apart: left out of the comparison
     bool magas_szint = false;     // it stands above or below the others beyond chance
     bool szeles_szoras = false;   // its differences stray from its level beyond chance

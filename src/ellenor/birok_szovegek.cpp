@@ -13,9 +13,9 @@ namespace {
 // Hungarian with its article, "a 4. bíró (Kovács)".
 std::string Neve(std::size_t b, const std::string& nev, bool magyar)
 {
-    const std::string n = std::to_string(b);
-    const std::string fejlec = nev.empty() ? "" : " (" + kozos::Lathato(nev) + ")";
-    return magyar ? kozos::Nevelo(n) + " " + n + ". bíró" + fejlec : "judge " + n + fejlec;
+    const std::string n =
+        kozos::BiroNeve(b, nev, magyar ? kozos::Nyelv::magyar : kozos::Nyelv::angol);
+    return magyar ? kozos::Nevelo(std::to_string(b)) + " " + n : n;
 }
 
 // A difference in millionths with its sign: +1.5, -0.25, 0.
@@ -170,8 +170,8 @@ std::string Birorol(const Jelentes& j, std::size_t b, bool magyar)
         tavol += (i == 0             ? ""
                   : magyar && utolso ? " és "
                                      : ", ") +
-                 Soron(biro.legtavolabb_sorok[i], magyar) + " (" + Elojeles(biro.legtavolabb[i]) +
-                 ")";
+                 Soron(biro.legtavolabb[i].first, magyar) + " (" +
+                 Elojeles(biro.legtavolabb[i].second) + ")";
     }
     const std::string n = std::to_string(biro.sorok);
     const std::string f = std::to_string(biro.felett);
@@ -217,8 +217,8 @@ std::string JsonJelentes(const std::string& fajl, const Jelentes& j, kozos::Nyel
         std::string tavol;
         for (std::size_t i = 0; i < biro.legtavolabb.size(); i++) {
             tavol += std::string(i == 0 ? "" : ",") +
-                     "{\"line\":" + std::to_string(biro.legtavolabb_sorok[i]) +
-                     ",\"by\":" + szamok::Tizedesen(biro.legtavolabb[i]) + "}";
+                     "{\"line\":" + std::to_string(biro.legtavolabb[i].first) +
+                     ",\"by\":" + szamok::Tizedesen(biro.legtavolabb[i].second) + "}";
         }
         s += f + ",\"severity\":\"judge\",\"judge\":" + std::to_string(b + 1) +
              ",\"name\":" + (j.nevek[b].empty() ? "null" : JsonSzoveg(kozos::Lathato(j.nevek[b]))) +

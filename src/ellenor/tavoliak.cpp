@@ -276,18 +276,15 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
     for (std::size_t i = 0; i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
         const std::size_t db = szamit.Db(s);
-        const auto sora = [&] {
-            szamit.Sora(s, sor);
-            return true;
-        };
-        const std::int64_t kozep = db < 3             ? 0
-                                   : !kozepek.empty() ? kozepek[i]
-                                                      : (sora(), KetszerMedian(sor));
+        // The line's median counts only without bounds, where it is known.
+        const std::int64_t kozep = db < 3 || hatarok ? 0 : kozepek[i];
         // A whole line beyond the upper fence, its median sor_szorzo times the file's or more.
-        const bool egesz_sor =
-            db >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0 && sora() &&
-            std::all_of(sor.begin(), sor.end(),
-                        [&](float x) { return 4 * szamok::Milliomodok(x) > fent; });
+        bool egesz_sor = db >= 3 && fajlkozep > 0 && kozep >= sor_szorzo * fajlkozep && Fent() >= 0;
+        if (egesz_sor) {
+            szamit.Sora(s, sor);
+            egesz_sor = std::all_of(sor.begin(), sor.end(),
+                                    [&](float x) { return 4 * szamok::Milliomodok(x) > fent; });
+        }
         Tavolisor tavoli{s, {}};
         std::string pontjai; // the marks of a whole line far from the others
         std::size_t elso = s.db;

@@ -1,8 +1,8 @@
 #include "eredmeny/birok_nelkul.h"
 
 #include "kozos/kepernyo.h"
+#include "kozos/munkalap.h"
 #include "kozos/munkalap_szovegek.h"
-#include "szamok/rovid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,6 @@
 namespace eredmeny {
 
 namespace {
-
-// Judge b (from 1) with its heading, as the sheet names it.
-std::string Neve(const KihagyottBiro& b, bool magyar)
-{
-    const std::string n = std::to_string(b.szam);
-    const std::string fejlec = b.nev.empty() ? "" : " (" + kozos::Lathato(b.nev) + ")";
-    return magyar ? n + ". bíró" + fejlec : "judge " + n + fejlec;
-}
 
 // Why the value ertek names no judge of the file fajl, whose judges' headings are fejlecek
 // (none where it has no heading) and which has birok of them.
@@ -173,7 +165,7 @@ std::string KihagyottBirok(const std::vector<KihagyottBiro>& kihagyottak, kozos:
 {
     std::string s;
     for (const KihagyottBiro& b : kihagyottak) {
-        s += (s.empty() ? "" : ", ") + Neve(b, nyelv == kozos::Nyelv::magyar);
+        s += (s.empty() ? "" : ", ") + kozos::BiroNeve(b.szam, b.nev, nyelv);
     }
     return s;
 }
@@ -205,10 +197,7 @@ std::string Jegyfajlkent(const Ponttabla& t)
 {
     std::string s;
     for (const std::vector<float>& sor : t) {
-        for (std::size_t j = 0; j < sor.size(); j++) {
-            s += (j > 0 ? " " : "") + szamok::Legrovidebben(sor[j]);
-        }
-        s += sor.empty() ? "-\n" : "\n";
+        s += kozos::Jegysor(sor);
     }
     return s;
 }

@@ -323,15 +323,20 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
     return {};
 }
 
+std::string Jegysor(const std::vector<float>& sor)
+{
+    std::string s;
+    for (std::size_t j = 0; j < sor.size(); j++) {
+        s += (j > 0 ? " " : "") + szamok::Legrovidebben(sor[j]);
+    }
+    return s + (sor.empty() ? "-\n" : "\n");
+}
+
 std::string Jegyfajl(const Munkalap& m)
 {
     std::string s;
     for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
-        const std::vector<float> sor = m.Sora(v);
-        for (std::size_t j = 0; j < sor.size(); j++) {
-            s += (j > 0 ? " " : "") + szamok::Legrovidebben(sor[j]);
-        }
-        s += sor.empty() ? "-\n" : "\n";
+        s += Jegysor(m.Sora(v));
     }
     return s;
 }

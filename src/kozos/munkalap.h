@@ -101,6 +101,9 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
 // as their shortest decimals, separated by spaces; a dash alone where it has no score.
 std::string Jegyfajl(const Munkalap& m);
 
+// One line of a marks-only file, with its line feed: the marks of sor so, or a dash alone.
+std::string Jegysor(const std::vector<float>& sor);
+
 // The names of m's competitors, a line each, with a tab and the category after each name where
 // m has categories.
 std::string Nevfajl(const Munkalap& m);

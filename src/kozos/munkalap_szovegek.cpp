@@ -73,6 +73,13 @@ std::string Nevelo(const std::string& szam)
     return az ? "az" : "a";
 }
 
+std::string BiroNeve(std::size_t n, const std::string& nev, Nyelv nyelv)
+{
+    const std::string szam = std::to_string(n);
+    const std::string fejlec = nev.empty() ? "" : " (" + Lathato(nev) + ")";
+    return nyelv == Nyelv::magyar ? szam + ". bíró" + fejlec : "judge " + szam + fejlec;
+}
+
 std::string Oszlopbetu(std::size_t j)
 {
     std::string s;

@@ -15,6 +15,10 @@ namespace kozos {
 // and öt..., "a" before any other.
 std::string Nevelo(const std::string& szam);
 
+// Judge n (from 1) with its heading nev, if any, as messages name it: "judge 4 (Kovács)",
+// "4. bíró (Kovács)"; in Hungarian without the article, which Nevelo gives.
+std::string BiroNeve(std::size_t n, const std::string& nev, Nyelv nyelv);
+
 // The column j (from 0) by its spreadsheet letters: A, B, ... Z, AA.
 std::string Oszlopbetu(std::size_t j);
 
