@@ -2,6 +2,7 @@
 
 #include "ellenor/birok_szovegek.h"
 #include "ellenor/elojelproba.h"
+#include "ellenor/kadik.h"
 #include "szamok/milliomod.h"
 
 #include <algorithm>
@@ -93,37 +94,13 @@ std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
     return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
-// The k-th smallest (from 0) of v's values, found digit by digit in base 2^16 above the least of
-// them, without moving them, as v may hold a difference for every mark.
+// The k-th smallest (from 0) of v's values, which stay where they are, as v may hold a
+// difference for every mark.
 std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t k)
 {
-    constexpr int jegybitek = 16;
-    constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
-    const auto [legkisebb, legnagyobb] = std::minmax_element(v.begin(), v.end());
-    const auto alap = static_cast<std::uint64_t>(*legkisebb);
-    const std::uint64_t terjedelem = static_cast<std::uint64_t>(*legnagyobb) - alap;
-    int bitek = 0; // the digits that span the values
-    while (bitek < 64 && terjedelem >> bitek != 0) {
-        bitek += jegybitek;
-    }
-    std::uint64_t talalt = 0; // the digits found, above the one sought
-    std::vector<std::size_t> db(jegyek);
-    for (int tolas = bitek - jegybitek; tolas >= 0; tolas -= jegybitek) {
-        std::fill(db.begin(), db.end(), 0);
-        const int felette = tolas + jegybitek;
-        for (const std::int64_t x : v) {
-            const std::uint64_t u = static_cast<std::uint64_t>(x) - alap;
-            if (felette == 64 || u >> felette == talalt >> felette) {
-                db[(u >> tolas) & (jegyek - 1)]++;
-            }
-        }
-        std::uint64_t jegy = 0;
-        for (; k >= db[jegy]; jegy++) {
-            k -= db[jegy];
-        }
-        talalt |= jegy << tolas;
-    }
-    return static_cast<std::int64_t>(alap + talalt);
+    constexpr std::uint64_t elojel = std::uint64_t{1} << 63;
+    const auto sorrendben = [](std::int64_t x) { return static_cast<std::uint64_t>(x) ^ elojel; };
+    return static_cast<std::int64_t>(KadikKulcs(v, k, sorrendben) ^ elojel);
 }
 
 // Twice the median of v's values from eleje to vege, which it reorders; 0 for none.
@@ -288,9 +265,10 @@ void KulonalloOszlopok(Panel& p, Sortabla& t, std::vector<Eszrevetel>& ki)
                                   Sorszam(p, o.utolso),
                                   o.pont / 2,
                                   Kerekit(o.tobbiek, 2)};
-        Eszrevetel e = Uj(s.sor, Helyek(s)[p.Helye(o.elso, b)].eleje + 1, Fajta::biro_oszlop, -1,
-                          {OszlopSzoveg(adatok, kozos::Nyelv::angol),
-                           OszlopSzoveg(adatok, kozos::Nyelv::magyar)});
+        Eszrevetel e =
+            Uj(s.sor, Helyek(t.Szoveg(s))[p.Helye(o.elso, b)].eleje + 1, Fajta::biro_oszlop, -1,
+               {OszlopSzoveg(adatok, kozos::Nyelv::angol),
+                OszlopSzoveg(adatok, kozos::Nyelv::magyar)});
         e.biro = b + 1;
         ki.push_back(std::move(e));
         p.kulonallo[b] = true;

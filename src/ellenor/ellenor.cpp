@@ -78,13 +78,12 @@ Nev NevVege(std::string_view t, std::size_t szokasos)
     return elso;
 }
 
-// The finding of a line whose marks stop at megall, before the line ends: a header line (the
-// first, naming no mark), a name before the marks, told once the usual number of marks is known
-// (nevesek), or marks cut short.
-void Levagott(Sor& s, std::size_t i, std::size_t megall, std::vector<Eszrevetel>& ki,
-              std::vector<std::size_t>& nevesek)
+// The finding of the line s of text t whose marks stop at megall, before the line ends: a
+// header line (the first, naming no mark), a name before the marks, told once the usual number
+// of marks is known (nevesek), or marks cut short.
+void Levagott(Sor& s, std::string_view t, std::size_t i, std::size_t megall,
+              std::vector<Eszrevetel>& ki, std::vector<std::size_t>& nevesek)
 {
-    const std::string_view t = s.szoveg;
     const bool szamjegy_utana =
         std::any_of(t.begin() + static_cast<std::ptrdiff_t>(megall), t.end(), Szamjegy);
     const Megallas ok = MegallasFelismer(t, megall);
@@ -104,11 +103,10 @@ void Levagott(Sor& s, std::size_t i, std::size_t megall, std::vector<Eszrevetel>
     }
 }
 
-// The name that the line s starts with, and the marks after it if they end early. Of a name that
-// starts with a number, the scorer reads that number.
-void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
+// The name that the line s of text t starts with, and the marks after it if they end early. Of
+// a name that starts with a number, the scorer reads that number.
+void Nevet(const Sor& s, std::string_view t, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 {
-    const std::string_view t = s.szoveg;
     std::size_t eleje = 0; // where the name starts
     while (Ures(t[eleje])) {
         eleje++;
@@ -130,11 +128,10 @@ void Nevet(const Sor& s, std::size_t szokasos, std::vector<Eszrevetel>& ki)
 }
 
 // A mark that ends with its point and a whole mark after one space (9. 2): one mark that a
-// space split in two. Marks the line as explained.
-void Szetvaltak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
-                bool& jelzett)
+// space split in two, in the line s of text t. Marks the line as explained.
+void Szetvaltak(const Sor& s, std::string_view t, const std::vector<Szakasz>& helyek,
+                std::vector<Eszrevetel>& ki, bool& jelzett)
 {
-    const std::string_view t = s.szoveg;
     const auto szoveg = [&](std::size_t k) {
         return t.substr(helyek[k].eleje, helyek[k].vege - helyek[k].eleje);
     };
@@ -155,11 +152,11 @@ void Szetvaltak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Es
     }
 }
 
-// Marks that follow one another with no blank between: one token read as several.
-void Tapadtak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
-              bool& jelzett)
+// Marks that follow one another with no blank between, in the line s of text t: one token read
+// as several.
+void Tapadtak(const Sor& s, std::string_view t, const std::vector<Szakasz>& helyek,
+              std::vector<Eszrevetel>& ki, bool& jelzett)
 {
-    const std::string_view t = s.szoveg;
     for (std::size_t a = 0; a + 1 < helyek.size();) {
         std::size_t b = a;
         while (b + 1 < helyek.size() && helyek[b + 1].eleje == helyek[b].vege) {
@@ -181,34 +178,35 @@ void Tapadtak(const Sor& s, const std::vector<Szakasz>& helyek, std::vector<Eszr
     }
 }
 
-// The findings of the line s on its own, line i of the table, whose marks stop at megall and
-// stand at helyek; a name's wait in nevesek.
-void SortNez(Sor& s, std::size_t i, std::size_t megall, const std::vector<Szakasz>& helyek,
-             std::vector<Eszrevetel>& ki, std::vector<std::size_t>& nevesek)
+// The findings of the line s of text t on its own, line i of the table, whose marks stop at
+// megall and stand at helyek; a name's wait in nevesek.
+void SortNez(Sor& s, std::string_view t, std::size_t i, std::size_t megall,
+             const std::vector<Szakasz>& helyek, std::vector<Eszrevetel>& ki,
+             std::vector<std::size_t>& nevesek)
 {
-    if (Vagott(s.szoveg) == "-") {
+    if (Vagott(t) == "-") {
         s.jelzett = true; // a competitor without marks, on purpose
         return;
     }
-    if (Csupaures(s.szoveg)) {
+    if (Csupaures(t)) {
         ki.push_back(Uj(s, 0, Fajta::szokozos, {}));
         s.jelzett = true;
         return;
     }
-    const std::size_t cr = MaganyCr(s.szoveg);
+    const std::size_t cr = MaganyCr(t);
     if (cr != std::string_view::npos) {
         ki.push_back(Uj(s, cr + 1, Fajta::magany_cr, {}));
         s.jelzett = true;
     }
-    if (megall < s.szoveg.size()) {
-        Levagott(s, i, megall, ki, nevesek);
+    if (megall < t.size()) {
+        Levagott(s, t, i, megall, ki, nevesek);
         s.jelzett = true;
-        s.vesszo = megall > 0 && megall + 1 < s.szoveg.size() && s.szoveg[megall] == ',' &&
-                   Szamjegy(s.szoveg[megall - 1]) && Szamjegy(s.szoveg[megall + 1]);
+        s.vesszo = megall > 0 && megall + 1 < t.size() && t[megall] == ',' &&
+                   Szamjegy(t[megall - 1]) && Szamjegy(t[megall + 1]);
     }
-    Tapadtak(s, helyek, ki, s.jelzett);
+    Tapadtak(s, t, helyek, ki, s.jelzett);
     if (!s.jelzett) {
-        Szetvaltak(s, helyek, ki, s.jelzett);
+        Szetvaltak(s, t, helyek, ki, s.jelzett);
     }
     if (!s.jelzett && s.db < 3) {
         ki.push_back(Uj(s, 0, Fajta::kevespont, {std::to_string(s.db)}));
@@ -239,8 +237,8 @@ void KetpontosFajl(const Sortabla& t, std::vector<Eszrevetel>& ki)
 }
 
 // Tells apart, in the findings of ki about a comma before three digits, the decimal commas
-// from the thousands separators, by the reading of the whole file bajtok.
-void EzreseketJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+// from the thousands separators, by the reading of the whole file forras.
+void EzreseketJelol(Forras& forras, const Hatarok& h, std::vector<Eszrevetel>& ki)
 {
     bool olvasott = false;
     Olvasat olvasat = Olvasat::tizedes;
@@ -251,7 +249,7 @@ void EzreseketJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszre
         }
         const Vesszos v = VesszosSzam(e.adatok[2]);
         if (v == Vesszos::ketes && !olvasott) {
-            olvasat = EzresOlvasat(bajtok, h);
+            olvasat = EzresOlvasat(forras.Egesz(), h);
             olvasott = true;
         }
         if (v == Vesszos::ezres || (v == Vesszos::ketes && (olvasat == Olvasat::ezres ||
@@ -291,16 +289,16 @@ bool Javitasfajtaja(const Eszrevetel& e, Javitasfajta& j)
     return true;
 }
 
-// Marks the findings of ki that --fix mends in bajtok, as it mends them: so no message promises
-// what --fix does not do.
-void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszrevetel>& ki)
+// Marks the findings of ki that --fix mends in the file forras, as it mends them: so no message
+// promises what --fix does not do.
+void JavithatotJelol(Forras& forras, const Hatarok& h, std::vector<Eszrevetel>& ki)
 {
     Javitasfajta j{};
     if (std::none_of(ki.begin(), ki.end(),
                      [&](const Eszrevetel& e) { return Javitasfajtaja(e, j); })) {
         return; // most files need no mending: skip the search
     }
-    const std::vector<Javitas> javitasok = Javitasok(bajtok, h);
+    const std::vector<Javitas> javitasok = Javitasok(forras.Egesz(), h);
     for (Eszrevetel& e : ki) {
         e.javithato = Javitasfajtaja(e, j) &&
                       std::any_of(javitasok.begin(), javitasok.end(),
@@ -310,43 +308,68 @@ void JavithatotJelol(std::string_view bajtok, const Hatarok& h, std::vector<Eszr
 
 } // namespace
 
-std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
-                                  std::size_t& versenyzok, const kozos::Munkalap* munkalap,
-                                  Jelentes* birok)
+std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t& versenyzok,
+                                  const kozos::Munkalap* munkalap, Jelentes* birok)
 {
     std::vector<Eszrevetel> ki;
     Sortabla t;
-    t.sorok.reserve(static_cast<std::size_t>(std::count(bajtok.begin(), bajtok.end(), '\n')) + 1);
+    t.forras = &forras;
     std::vector<std::size_t> nevesek; // the lines that start with a name
     std::vector<float> pontok;
     std::vector<Szakasz> helyek;
-    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, bool tablaban) {
+    const auto sort_olvas = [&](std::string_view szoveg, std::size_t hely, std::size_t sor,
+                                bool tablaban) {
         Sor s;
-        s.szoveg = szoveg;
+        s.hely = hely;
+        s.hossz = szoveg.size();
         s.sor = sor;
         s.tablaban = tablaban;
         const std::size_t megall = Sorbontas(szoveg, pontok, &helyek);
         s.elso = t.pontok.size();
         s.db = pontok.size();
         t.pontok.insert(t.pontok.end(), pontok.begin(), pontok.end());
-        SortNez(s, t.sorok.size(), megall, helyek, ki, nevesek);
+        SortNez(s, szoveg, t.sorok.size(), megall, helyek, ki, nevesek);
         t.sorok.push_back(s);
     };
-    Sorolvaso be(bajtok);
-    const bool uressel = TablatOlvas(
-        be, [&](std::string_view szoveg) { sort_olvas(szoveg, t.sorok.size() + 1, true); });
+    Sorolvaso be = forras.Sorai();
+    std::size_t kovetkezo = 0; // where the next line starts in the file
+    bool nulla = false;        // a zero byte: UTF-16 or UTF-32, perhaps
+    bool soremeles = false;    // a line feed: not carriage returns alone
+    // The next line as the scorer reads it, the first without a UTF-8 byte-order mark, and
+    // where it starts.
+    const auto olvas = [&](std::string_view& szoveg, std::size_t& hely) {
+        if (!be.Kovetkezo(szoveg)) {
+            return false;
+        }
+        const std::string_view sor = kovetkezo == 0 ? BomNelkul(szoveg) : szoveg;
+        hely = kovetkezo + szoveg.size() - sor.size();
+        kovetkezo += szoveg.size() + be.Sorveg().size();
+        szoveg = sor;
+        nulla = nulla || szoveg.find('\0') != std::string_view::npos;
+        soremeles = soremeles || be.Sorveg().find('\n') != std::string_view::npos;
+        return true;
+    };
+    std::string_view szoveg;
+    std::size_t hely = 0;
+    bool uressel = olvas(szoveg, hely);
+    for (; uressel && !szoveg.empty(); uressel = olvas(szoveg, hely)) {
+        sort_olvas(szoveg, hely, t.sorok.size() + 1, true);
+    }
     versenyzok = t.sorok.size();
     const std::size_t vegsor = versenyzok + 1; // the empty line that ends the table, if any
     std::size_t utana = 0;                     // how many lines follow it
     std::size_t tartalmas = 0;                 // how many of those hold more than blanks
     // The lines after it are checked too, as --fix makes the scorer read them.
-    for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg);) {
+    for (; uressel && olvas(szoveg, hely); utana++) {
         if (!Csupaures(szoveg)) {
-            sort_olvas(szoveg, vegsor + 1 + utana, false);
+            sort_olvas(szoveg, hely, vegsor + 1 + utana, false);
             tartalmas++;
         }
-        utana++;
     }
+    if (be.Hibas()) {
+        forras.Hiba();
+    }
+    const std::string_view bajtok = nulla || !soremeles ? forras.Egesz() : std::string_view();
     const Fajta egesz = Utf32(bajtok) ? Fajta::utf32 : Utf16(bajtok) ? Fajta::utf16 : Fajta::ures;
     if (egesz != Fajta::ures || CsakCr(bajtok)) {
         // The lines mean nothing until the whole file is mended; UTF counts its lines as text.
@@ -354,8 +377,8 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
         e.javithato = true;
         if (egesz != Fajta::ures) {
             std::vector<Javitas> javitasok;
-            const std::string szoveg = Javitott(bajtok, h, javitasok);
-            Sorolvaso szovegbol(szoveg);
+            const std::string javitott = Javitott(bajtok, h, javitasok);
+            Sorolvaso szovegbol(javitott);
             versenyzok = 0;
             TablatOlvas(szovegbol, [&](std::string_view) { versenyzok++; });
         }
@@ -364,7 +387,7 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     KetpontosFajl(t, ki);
     const std::size_t szokasos = Szokasos(t);
     for (std::size_t i : nevesek) {
-        Nevet(t.sorok[i], szokasos, ki);
+        Nevet(t.sorok[i], t.Szoveg(t.sorok[i]), szokasos, ki);
     }
     if (tartalmas > 0) {
         ki.push_back(Uj(vegsor, 0, Fajta::uressor, -1, {std::to_string(utana)}));
@@ -378,9 +401,17 @@ std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
     for (Eszrevetel& e : ki) {
         e.olvasatlan = uressel && e.sor > vegsor;
     }
-    EzreseketJelol(bajtok, h, ki);
-    JavithatotJelol(bajtok, h, ki);
+    EzreseketJelol(forras, h, ki);
+    JavithatotJelol(forras, h, ki);
     return ki;
+}
+
+std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
+                                  std::size_t& versenyzok, const kozos::Munkalap* munkalap,
+                                  Jelentes* birok)
+{
+    Forras forras(bajtok);
+    return Ellenoriz(forras, h, versenyzok, munkalap, birok);
 }
 
 } // namespace ellenor

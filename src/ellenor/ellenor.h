@@ -5,6 +5,7 @@
 
 #include "ellenor/birok.h"
 #include "ellenor/eszrevetel.h"
+#include "ellenor/forras.h"
 #include "kozos/munkalap.h"
 
 #include <cstddef>
@@ -21,6 +22,12 @@ namespace ellenor {
 // on the panel of judges, whose notes are among those returned.
 std::vector<Eszrevetel> Ellenoriz(std::string_view bajtok, const Hatarok& h,
                                   std::size_t& versenyzok,
+                                  const kozos::Munkalap* munkalap = nullptr,
+                                  Jelentes* birok = nullptr);
+
+// Ellenoriz on the file forras, read line by line and again where a finding quotes a line;
+// the findings mean nothing where forras is then Hibas.
+std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t& versenyzok,
                                   const kozos::Munkalap* munkalap = nullptr,
                                   Jelentes* birok = nullptr);
 

@@ -130,23 +130,63 @@ bool MunkalapotOlvas(const std::string& nev, std::string_view bajtok, const Para
     return true;
 }
 
-// Checks the bytes of the file nev and writes their findings, the report on the judges where
-// it is asked, and the summary, as text or as JSON Lines; returns the exit status.
-int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p,
+// A file to check, open. Its bytes are held where it is a spreadsheet's export, which is read
+// whole, or where it cannot be read again, as a pipe; otherwise only its lines' marks are.
+struct Bemenet {
+    kozos::Fajl f{nullptr, &std::fclose};
+    std::string bajtok;
+    bool munkalap = false;
+    bool tartva = false; // bajtok hold the whole file; otherwise f stands at its start
+
+    ellenor::Forras Forras() const
+    {
+        return tartva ? ellenor::Forras(bajtok) : ellenor::Forras(f.get());
+    }
+};
+
+// Opens the file nev into be; false, after the message, when it cannot be read.
+bool Megnyit(const std::string& nev, const Parancs& p, Bemenet& be, kozos::Nyelv nyelv)
+{
+    be.f = kozos::Olvasasra(program, nev, nyelv);
+    if (!be.f) {
+        return false;
+    }
+    bool olvasott = kozos::Elejet(be.f.get(), be.bajtok);
+    be.munkalap = olvasott && kozos::Munkalape(be.bajtok, p.mod);
+    be.tartva = be.munkalap || std::fseek(be.f.get(), 0, SEEK_SET) != 0;
+    if (be.tartva) {
+        olvasott = olvasott && kozos::Bajtok(be.f.get(), be.bajtok); // the rest of it
+    } else {
+        std::string().swap(be.bajtok);
+    }
+    if (!olvasott) {
+        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, nev, nyelv);
+    }
+    return olvasott;
+}
+
+// Checks the file nev of forras, an export where munkalap says so, and writes its findings, the
+// report on the judges where it is asked, and the summary, as text or as JSON Lines; returns
+// the exit status.
+int Ellenorzes(const std::string& nev, ellenor::Forras& forras, bool munkalap, const Parancs& p,
                kozos::Nyelv nyelv)
 {
     std::size_t versenyzok = 0;
     std::vector<ellenor::Eszrevetel> lista;
     ellenor::Jelentes jelentes;
     ellenor::Jelentes* birok = p.birok ? &jelentes : nullptr;
-    if (kozos::Munkalape(bajtok, p.mod)) {
+    if (munkalap) {
         kozos::Munkalap m;
-        if (!MunkalapotOlvas(nev, bajtok, p, m, nyelv)) {
+        if (!MunkalapotOlvas(nev, forras.Egesz(), p, m, nyelv)) {
             return hiba;
         }
         lista = ellenor::MunkalapEszrevetelei(m, p.hatarok, versenyzok, birok);
     } else {
-        lista = ellenor::Ellenoriz(bajtok, p.hatarok, versenyzok, nullptr, birok);
+        lista = ellenor::Ellenoriz(forras, p.hatarok, versenyzok, nullptr, birok);
+    }
+    if (forras.Hibas()) {
+        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, nev, nyelv);
+        return hiba;
     }
     std::size_t megjegyzesek = 0;
     for (const ellenor::Eszrevetel& e : lista) {
@@ -171,6 +211,21 @@ int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p
         std::cout << osszegzes << '\n';
     }
     return szam == 0 ? rendben : eszrevetelek;
+}
+
+// Ellenorzes on the bytes of the file nev.
+int Ellenorzes(const std::string& nev, std::string_view bajtok, const Parancs& p,
+               kozos::Nyelv nyelv)
+{
+    ellenor::Forras forras(bajtok);
+    return Ellenorzes(nev, forras, kozos::Munkalape(bajtok, p.mod), p, nyelv);
+}
+
+// Ellenorzes on the open file be of the name nev.
+int Ellenorzes(const std::string& nev, const Bemenet& be, const Parancs& p, kozos::Nyelv nyelv)
+{
+    ellenor::Forras forras = be.Forras();
+    return Ellenorzes(nev, forras, be.munkalap, p, nyelv);
 }
 
 // A message with its line feed, as a JSON string's text: without it.
@@ -224,35 +279,44 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::IrhatoCel(program, "--fix", p.fajl, p.javitott, cel, nyelv)) {
         return hiba;
     }
-    std::string bajtok;
-    if (!kozos::Beolvas(program, p.fajl, bajtok, nyelv)) {
+    Bemenet be;
+    if (!Megnyit(p.fajl, p, be, nyelv)) {
         return hiba;
     }
-    if (kozos::Munkalape(bajtok, p.mod)) {
-        return MunkalapJavit(p, bajtok, cel, nyelv);
+    if (be.munkalap) {
+        return MunkalapJavit(p, be.bajtok, cel, nyelv);
     }
-    std::vector<ellenor::Javitas> javitasok;
-    std::string ki = ellenor::Javitott(bajtok, p.hatarok, javitasok);
-    if (javitasok.empty()) {
-        // Nothing to write: the file's own findings, without the copy beside them.
-        std::string().swap(ki);
+    // The mendings are looked for in the whole file. It is then let go where it can be read
+    // again, so that the file, its copy and the table of either are never held at once.
+    const bool ujraolvashato = !be.tartva;
+    if (ujraolvashato && !kozos::Bajtok(be.f.get(), be.bajtok)) {
+        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, p.fajl, nyelv);
+        return hiba;
+    }
+    if (ellenor::Javitasok(be.bajtok, p.hatarok).empty()) {
+        if (ujraolvashato) {
+            std::string().swap(be.bajtok);
+        }
         const std::string semmi =
             ellenor::Semmi(kozos::Lathato(p.fajl), kozos::Lathato(p.javitott), nyelv);
         std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi))
                              : semmi);
-        return Ellenorzes(p.fajl, bajtok, p, nyelv);
+        return Ellenorzes(p.fajl, be, p, nyelv);
     }
+    std::vector<ellenor::Javitas> javitasok;
+    std::string ki = ellenor::Javitott(be.bajtok, p.hatarok, javitasok);
     const bool volt = cel == kozos::Cel::fajl;
     if (!kozos::Kiir(program, p.javitott, ki, cel, nyelv)) {
         return hiba;
     }
-    // The copy is read back to be checked once the file is let go, so that the file, its copy
-    // and the table of either are never held at once.
     std::string().swap(ki);
-    if (p.json) {
-        Ellenorzes(p.fajl, bajtok, p, nyelv); // the file as it was, for the page to show
+    if (ujraolvashato) {
+        std::string().swap(be.bajtok);
     }
-    std::string().swap(bajtok);
+    if (p.json) {
+        Ellenorzes(p.fajl, be, p, nyelv); // the file as it was, for the page to show
+    }
+    be = Bemenet();
     for (const ellenor::Javitas& j : javitasok) {
         if (p.json) {
             std::cout << ellenor::JsonJavitas(p.fajl, j, nyelv);
@@ -266,8 +330,8 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, javitasok.size(), true, volt,
                                                Sor(megirva))
                          : megirva);
-    return kozos::Beolvas(program, p.javitott, ki, nyelv) ? Ellenorzes(p.javitott, ki, p, nyelv)
-                                                          : hiba;
+    Bemenet vissza; // the copy, read back from where it was written
+    return Megnyit(p.javitott, p, vissza, nyelv) ? Ellenorzes(p.javitott, vissza, p, nyelv) : hiba;
 }
 
 // The whole run: returns the exit status.
@@ -278,7 +342,6 @@ int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
     if (allapot != rendben) {
         return allapot;
     }
-    std::string bajtok;
     if (p.sugo) {
         std::cout << ellenor::EllenorSugo(nyelv);
     } else if (p.valtozat) {
@@ -286,9 +349,8 @@ int Futtatas(int argc, char** argv, kozos::Nyelv nyelv)
     } else if (!p.javitott.empty()) {
         allapot = Javit(p, nyelv);
     } else {
-        allapot = kozos::Beolvas(program, p.fajl, bajtok, nyelv)
-                      ? Ellenorzes(p.fajl, bajtok, p, nyelv)
-                      : hiba;
+        Bemenet be;
+        allapot = Megnyit(p.fajl, p, be, nyelv) ? Ellenorzes(p.fajl, be, p, nyelv) : hiba;
     }
     return allapot;
 }

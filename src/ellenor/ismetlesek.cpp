@@ -234,7 +234,8 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
         const double p = std::max({Eselye(t, i, kulcsok, darab, oszlopban), szomszedos, egyhangu});
         if (p < lehetseges) {
             Sor& s = t.sorok[i];
-            Eszrevetel e = Uj(s, 0, Fajta::ismetelt, {Rovidit(Vagott(s.szoveg), mutatott_pontok)});
+            Eszrevetel e =
+                Uj(s, 0, Fajta::ismetelt, {Rovidit(Vagott(t.Szoveg(s)), mutatott_pontok)});
             e.megjegyzes = p >= ritka || MajdnemIsmetlodik(t, i);
             ki.push_back(e);
             s.jelzett = true;
@@ -292,7 +293,8 @@ enum class Osszegzo { semmi, osszeg, atlag };
 // among marks of tenths): a competitor can match coarse means by chance.
 Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
 {
-    std::vector<Szakasz> helyek; // read once the first column fits
+    std::string szoveg; // read once the first column fits
+    std::vector<Szakasz> helyek;
     bool osszeg_lehet = true;
     bool atlag_lehet = true;
     bool finomabb = false;
@@ -317,10 +319,11 @@ Osszegzo Osszegzi(const Sortabla& t, const Sor& s, std::size_t vege)
             return Osszegzo::semmi;
         }
         if (helyek.empty()) {
-            helyek = Helyek(s);
+            szoveg = t.Szoveg(s);
+            helyek = Helyek(szoveg);
         }
-        const int tizedes =
-            Tizedesjegyek(s.szoveg.substr(helyek[j].eleje, helyek[j].vege - helyek[j].eleje));
+        const int tizedes = Tizedesjegyek(
+            std::string_view(szoveg).substr(helyek[j].eleje, helyek[j].vege - helyek[j].eleje));
         if (tizedes < 0 || tizedes > legtobb_tizedes) {
             return Osszegzo::semmi;
         }

@@ -69,7 +69,7 @@ bool Rajtszamok(const Sortabla& t, std::vector<Eszrevetel>& ki)
     if (rajt) {
         const Sor& elso = t.sorok[pontozott[0]];
         ki.push_back(
-            Uj(elso.sor, Helyek(elso)[0].eleje + 1, Fajta::rajtszam, -1,
+            Uj(elso.sor, Helyek(t.Szoveg(elso))[0].eleje + 1, Fajta::rajtszam, -1,
                {szamok::Tizedesen(szamok::Milliomodok(t.Pont(elso, 0))),
                 szamok::Tizedesen(szamok::Milliomodok(t.Pont(t.sorok[pontozott[1]], 0)))}));
     }
@@ -122,7 +122,7 @@ bool Osszegoszlop(const Sortabla& t, std::vector<Eszrevetel>& ki)
     const bool oszlop = osszegek >= 2 && 2 * osszegek > harmas;
     if (oszlop) {
         const Sor& s = t.sorok[elso];
-        ki.push_back(Uj(s.sor, Helyek(s).back().eleje + 1, Fajta::osszeg, -1,
+        ki.push_back(Uj(s.sor, Helyek(t.Szoveg(s)).back().eleje + 1, Fajta::osszeg, -1,
                         {std::to_string(osszegek), std::to_string(harmas)}));
     }
     return oszlop;

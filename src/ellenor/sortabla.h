@@ -3,6 +3,7 @@
 #define PONTOZAS_ELLENOR_SORTABLA_H
 
 #include "ellenor/eszrevetel.h"
+#include "ellenor/forras.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -14,11 +15,13 @@
 
 namespace ellenor {
 
-// One line of the file as the scorer reads it: its number in the file (from 1), whether it is
-// in the table (not after the empty line that ends it, where the scorer reads nothing), and
-// where its marks stand in the table's list of all marks, from elso on.
+// One line of the file as the scorer reads it: where its text stands in the file (hossz bytes
+// from hely, without its line end), its number in the file (from 1), whether it is in the table
+// (not after the empty line that ends it, where the scorer reads nothing), and where its marks
+// stand in the table's list of all marks, from elso on.
 struct Sor {
-    std::string_view szoveg;
+    std::size_t hely = 0;
+    std::size_t hossz = 0;
     std::size_t sor = 0;
     std::size_t elso = 0;
     std::size_t db = 0;
@@ -38,9 +41,11 @@ inline Eszrevetel Uj(const Sor& s, std::size_t oszlop, Fajta f, std::vector<std:
     return Uj(s.sor, oszlop, f, s.Versenyzo(), std::move(adatok), megallas);
 }
 
-// The lines of the file and all their marks, in file order; kihagyottak, the places in pontok of
-// the marks of a judge whose column stands apart, in rising order, which one finding explains.
+// The lines of the file forras and all their marks, in file order; kihagyottak, the places in
+// pontok of the marks of a judge whose column stands apart, in rising order, which one finding
+// explains.
 struct Sortabla {
+    Forras* forras = nullptr;
     std::vector<Sor> sorok;
     std::vector<float> pontok;
     std::vector<std::size_t> kihagyottak;
@@ -51,11 +56,13 @@ struct Sortabla {
         return !kihagyottak.empty() &&
                std::binary_search(kihagyottak.begin(), kihagyottak.end(), s.elso + j);
     }
+    // The text of line s, read again from the file: only the lines that a finding quotes need
+    // it. Where the file has changed since, a text of as many marks, and forras tells it.
+    std::string Szoveg(const Sor& s) const;
 };
 
-// Where the marks of line s stand, read again: only the few lines that a finding points into
-// need it.
-std::vector<Szakasz> Helyek(const Sor& s);
+// Where the marks of the line szoveg stand.
+std::vector<Szakasz> Helyek(std::string_view szoveg);
 
 } // namespace ellenor
 

@@ -1,7 +1,9 @@
 #include "ellenor/tavoliak.h"
 
 #include "ellenor/alak.h"
+#include "ellenor/kadik.h"
 #include "pontozas/inputoutput.h"
+#include "szamok/lebego.h"
 #include "szamok/milliomod.h"
 
 #include <algorithm>
@@ -66,14 +68,24 @@ struct Szamitott {
                !t.Kihagyott(s, j);
     }
 
-    // How many of the line's marks count.
-    std::size_t Db(const Sor& s) const
-    {
+    // How many of the line's marks count, and the least and the greatest of them.
+    struct Szamlalt {
         std::size_t db = 0;
+        float legkisebb = 0;
+        float legnagyobb = 0;
+    };
+    Szamlalt Sorbol(const Sor& s) const
+    {
+        Szamlalt sz;
         for (std::size_t j = 0; j < s.db; j++) {
-            db += (*this)(s, j) ? 1 : 0;
+            if ((*this)(s, j)) {
+                const float x = t.Pont(s, j);
+                sz.legkisebb = sz.db == 0 ? x : std::min(sz.legkisebb, x);
+                sz.legnagyobb = sz.db == 0 ? x : std::max(sz.legnagyobb, x);
+                sz.db++;
+            }
         }
-        return db;
+        return sz;
     }
 
     // Sets m to the line's counted marks.
@@ -109,6 +121,33 @@ std::int64_t KetszerMedian(std::vector<float>& m)
                        *std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
 }
 
+// The bits of a mark as an unsigned number in the order of the marks, and the mark of such a
+// number.
+std::uint64_t Sorrendben(float x)
+{
+    const std::uint32_t b = szamok::Bitek(x);
+    return (b & szamok::elojelbit) != 0 ? ~b : b | szamok::elojelbit;
+}
+float Sorrendbol(std::uint64_t k)
+{
+    const auto b = static_cast<std::uint32_t>(k);
+    return szamok::Lebego((b & szamok::elojelbit) != 0 ? b & ~szamok::elojelbit : ~b);
+}
+
+// The k-th smallest (from 0) of the many marks m, which stay where they are.
+float KadikPont(const std::vector<float>& m, std::size_t k)
+{
+    return Sorrendbol(KadikKulcs(m, k, Sorrendben));
+}
+
+// Twice the median of the many marks m, in millionths; m must not be empty.
+std::int64_t KetszerMedianjuk(const std::vector<float>& m)
+{
+    const std::size_t k = m.size() / 2;
+    const std::int64_t felso = szamok::Milliomodok(KadikPont(m, k));
+    return m.size() % 2 == 1 ? 2 * felso : felso + szamok::Milliomodok(KadikPont(m, k - 1));
+}
+
 // Twice the file's usual spread within lines, in millionths: the third quartile of the marks'
 // distances from their line's median, over the lines of three counted marks or more. The
 // distances are gathered, as floats, in tavolsagok, which holds room for them; sor is room for a
@@ -134,10 +173,7 @@ std::int64_t KetszerSzoras(const Sortabla& t, const Szamitott& szamit,
     if (tavolsagok.empty()) {
         return 0;
     }
-    const auto q3 =
-        tavolsagok.begin() + static_cast<std::ptrdiff_t>(3 * (tavolsagok.size() - 1) / 4);
-    std::nth_element(tavolsagok.begin(), q3, tavolsagok.end());
-    return static_cast<std::int64_t>(*q3);
+    return static_cast<std::int64_t>(KadikPont(tavolsagok, 3 * (tavolsagok.size() - 1) / 4));
 }
 
 // All counted marks of the table.
@@ -220,16 +256,19 @@ std::string KerekFelso(std::int64_t d)
 
 // The marks of a line that Tavoliak reports, and where the line stands.
 struct Tavolisor {
+    const Sortabla& t;
     const Sor& s;
-    std::vector<Szakasz> helyek; // read once a mark of the line is reported
+    std::string szoveg; // read once a mark of the line is reported
+    std::vector<Szakasz> helyek;
 
     // The text of the line's mark j.
     std::string_view Szoveg(std::size_t j)
     {
         if (helyek.empty()) {
-            helyek = Helyek(s);
+            szoveg = t.Szoveg(s);
+            helyek = Helyek(szoveg);
         }
-        return s.szoveg.substr(helyek[j].eleje, helyek[j].vege - helyek[j].eleje);
+        return std::string_view(szoveg).substr(helyek[j].eleje, helyek[j].vege - helyek[j].eleje);
     }
     Eszrevetel Uj(std::size_t j, Fajta f, std::vector<std::string> adatok)
     {
@@ -256,7 +295,7 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
         if (mind.size() < tukeyminimum) {
             return;
         }
-        fajlkozep = KetszerMedian(mind);
+        fajlkozep = KetszerMedianjuk(mind);
         szoras = KetszerSzoras(t, szamit, mind, sor, kozepek);
     }
     // Four times the upper fence, worked out only for a line whose median is sor_szorzo times the
@@ -275,7 +314,8 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
     std::vector<std::size_t> magasak; // the findings of marks too high, which suggest --max
     for (std::size_t i = 0; i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
-        const std::size_t db = szamit.Db(s);
+        const Szamitott::Szamlalt szamlalt = szamit.Sorbol(s);
+        const std::size_t db = szamlalt.db;
         // The line's median counts only without bounds, where it is known.
         const std::int64_t kozep = db < 3 || hatarok ? 0 : kozepek[i];
         // A whole line beyond the upper fence, its median sor_szorzo times the file's or more.
@@ -285,7 +325,23 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
             egesz_sor = std::all_of(sor.begin(), sor.end(),
                                     [&](float x) { return 4 * szamok::Milliomodok(x) > fent; });
         }
-        Tavolisor tavoli{s, {}};
+        // Whether the mark x, mx in millionths, is far from its line, or outside the bounds.
+        const auto kilogo = [&](std::int64_t mx) {
+            return !hatarok && db >= 3 && SorbolKilog(std::abs(2 * mx - kozep), kozep, szoras);
+        };
+        const auto kivul = [&](float x) {
+            return hatarok && ((h.van_also && x < h.also) || (h.van_felso && x > h.felso));
+        };
+        // A mark is the further from its line's median, and from the bounds, the nearer it is
+        // to the line's least or greatest: where neither of those is reported, none is.
+        const std::int64_t also = szamok::Milliomodok(szamlalt.legkisebb);
+        const std::int64_t felso = szamok::Milliomodok(szamlalt.legnagyobb);
+        if (db == 0 || (!egesz_sor && !kilogo(also) && !kilogo(felso) &&
+                        !kivul(szamlalt.legkisebb) && !kivul(szamlalt.legnagyobb))) {
+            legnagyobb = db == 0 ? legnagyobb : std::max(legnagyobb, felso);
+            continue;
+        }
+        Tavolisor tavoli{t, s, {}, {}};
         std::string pontjai; // the marks of a whole line far from the others
         std::size_t elso = s.db;
         for (std::size_t j = 0; j < s.db; j++) {
@@ -294,13 +350,9 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
             }
             const float x = t.Pont(s, j);
             const std::int64_t mx = szamok::Milliomodok(x);
-            const std::int64_t d = std::abs(2 * mx - kozep);
-            const bool kilogo = !hatarok && db >= 3 && SorbolKilog(d, kozep, szoras);
-            const bool kivul =
-                hatarok && ((h.van_also && x < h.also) || (h.van_felso && x > h.felso));
-            if (!kilogo && !kivul && !egesz_sor) {
+            if (!kilogo(mx) && !kivul(x) && !egesz_sor) {
                 legnagyobb = std::max(legnagyobb, mx);
-            } else if (kivul) {
+            } else if (kivul(x)) {
                 ki.push_back(tavoli.Uj(j, Fajta::tartomanyon_kivul,
                                        {Rovidit(tavoli.Szoveg(j)), h.van_also ? h.also_szoveg : "",
                                         h.van_felso ? h.felso_szoveg : ""}));

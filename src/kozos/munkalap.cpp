@@ -292,6 +292,18 @@ bool Munkalape(std::string_view bajtok, const Olvasasmod& mod)
     return Fejleces(f, jel) || f.szoveges * 2 > f.sorok || f.idezett;
 }
 
+bool Elejet(std::FILE* f, std::string& bajtok)
+{
+    std::vector<char> blokk(1 << 16); // on the heap: stacks are small, as in WebAssembly
+    std::size_t sorok = 0;
+    for (std::size_t n;
+         sorok < mintasorok && (n = std::fread(blokk.data(), 1, blokk.size(), f)) > 0;) {
+        sorok += static_cast<std::size_t>(std::count(blokk.data(), blokk.data() + n, '\n'));
+        bajtok.append(blokk.data(), n);
+    }
+    return !std::ferror(f);
+}
+
 Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& m)
 {
     m = Munkalap();

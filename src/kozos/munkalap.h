@@ -6,6 +6,7 @@
 #include "kozos/kodlap.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,10 @@ struct Olvasas {
 // semicolons or commas, or by tabs with a heading, a text column on most rows, or quoted cells.
 // mod may say which.
 bool Munkalape(std::string_view bajtok, const Olvasasmod& mod);
+
+// Appends to bajtok the first rows of the file f, at least all that Munkalape looks at; false on
+// a read error.
+bool Elejet(std::FILE* f, std::string& bajtok);
 
 // Reads the export bajtok into m, as mod says or else as guessed; the result tells what stops it.
 Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& m);

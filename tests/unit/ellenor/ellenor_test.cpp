@@ -1,6 +1,7 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/ellenor_szovegek.h"
 #include "ellenor/json.h"
+#include "ellenor/sortabla.h"
 #include "ellenor/szovegek.h"
 #include "helpers.h"
 #include "kozos/fajl.h"
@@ -38,10 +39,21 @@ namespace {
 
 using Hely = std::tuple<std::size_t, std::size_t, Fajta>; // line, column, kind
 
+// The findings in bytes. A file of those bytes, read line by line and again where a finding
+// quotes a line, must give the same.
 std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = {})
 {
     std::size_t competitors = 0;
-    return Ellenoriz(bytes, h, competitors);
+    std::vector<Eszrevetel> findings = Ellenoriz(bytes, h, competitors);
+    const TempDir dir;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(
+        std::fopen(dir.Write("t2.txt", bytes).c_str(), "rb"), &std::fclose);
+    Forras file(f.get());
+    std::size_t read_from_file = 0;
+    EXPECT_EQ(Ellenoriz(file, h, read_from_file), findings) << "read from a file";
+    EXPECT_EQ(read_from_file, competitors);
+    EXPECT_FALSE(file.Hibas());
+    return findings;
 }
 
 std::vector<Hely> PlacesOf(const std::vector<Eszrevetel>& findings)
@@ -271,6 +283,27 @@ std::string Repeated(const std::string& s, std::size_t n)
         line += s;
     }
     return line;
+}
+
+TEST(Sortabla, QuotesALineOfAsManyMarksWhereTheFileChangedSinceItWasRead)
+{
+    Forras changed("9 x\n");
+    Sor marks; // 8 9 10 when it was read
+    marks.hossz = 6;
+    marks.db = 3;
+    Sor name; // a name
+    name.hossz = 4;
+    Sor numbered; // 4You 8 9
+    numbered.hossz = 8;
+    numbered.db = 1;
+    numbered.szamos_nev = true;
+    for (const Sor& s : {marks, name, numbered}) {
+        Sortabla t;
+        t.forras = &changed;
+        t.pontok = {8, 9, 10};
+        EXPECT_EQ(Helyek(t.Szoveg(s)).size(), s.db) << t.Szoveg(s);
+    }
+    EXPECT_TRUE(changed.Hibas());
 }
 
 TEST(Uzenet, ShowsOnlyTheStartOfWhatALongLineHolds)
