@@ -94,37 +94,35 @@ std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
     return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
-// The k-th smallest (from 0) of v's values, which stay where they are, as v may hold a
-// difference for every mark.
-std::int64_t KadikLegkisebb(const std::vector<std::int64_t>& v, std::size_t k)
+// Twice the median of the values from eleje to vege, which stay where they are, as they may be a
+// difference for every mark; 0 for none.
+std::int64_t KetszerMedianjuk(std::vector<std::int64_t>::const_iterator eleje,
+                              std::vector<std::int64_t>::const_iterator vege)
 {
     constexpr std::uint64_t elojel = std::uint64_t{1} << 63;
-    const auto sorrendben = [](std::int64_t x) { return static_cast<std::uint64_t>(x) ^ elojel; };
-    return static_cast<std::int64_t>(KadikKulcs(v, k, sorrendben) ^ elojel);
-}
-
-// Twice the median of v's values from eleje to vege, which it reorders; 0 for none.
-std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege)
-{
     if (eleje == vege) {
         return 0;
     }
+    const auto [also, felso] = KozepsoKulcsok(
+        eleje, vege, [](std::int64_t x) { return static_cast<std::uint64_t>(x) ^ elojel; });
+    return static_cast<std::int64_t>(also ^ elojel) + static_cast<std::int64_t>(felso ^ elojel);
+}
+
+// Twice the median of v's values from eleje to vege, which it reorders where they are few; 0 for
+// none.
+std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege)
+{
     const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
     const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
+    if (vege - eleje >= sok_ertek) {
+        return KetszerMedianjuk(e, z);
+    }
+    if (eleje == vege) {
+        return 0;
+    }
     const auto k = e + static_cast<std::ptrdiff_t>((vege - eleje) / 2);
     std::nth_element(e, k, z);
     return (vege - eleje) % 2 == 1 ? 2 * *k : *k + *std::max_element(e, k);
-}
-
-// Twice the median of all the values of v, which stay where they are; 0 for none.
-std::int64_t KetszerMedianjuk(const std::vector<std::int64_t>& v)
-{
-    const std::size_t n = v.size();
-    if (n == 0) {
-        return 0;
-    }
-    const std::int64_t felso = KadikLegkisebb(v, n / 2);
-    return n % 2 == 1 ? 2 * felso : felso + KadikLegkisebb(v, n / 2 - 1);
 }
 
 // x / n rounded to the nearest whole number, halves away from zero.
@@ -363,7 +361,7 @@ Jelentes JelentesOf(const Panel& p)
             tavol.second = Kerekit(tavol.second, 2);
         }
     }
-    const std::int64_t panel8 = KetszerMedianjuk(d);
+    const std::int64_t panel8 = KetszerMedianjuk(d.begin(), d.end());
     j.szoras = Kerekit(panel8, 8);
     for (std::size_t b = 0; b < p.birok; b++) {
         Biro& biro = j.birok[b];

@@ -131,7 +131,8 @@ bool MunkalapotOlvas(const std::string& nev, std::string_view bajtok, const Para
 }
 
 // A file to check, open. Its bytes are held where it is a spreadsheet's export, which is read
-// whole, or where it cannot be read again, as a pipe; otherwise only its lines' marks are.
+// whole, or a file of few lines, or where it cannot be read again, as a pipe; otherwise only its
+// lines' marks are.
 struct Bemenet {
     kozos::Fajl f{nullptr, &std::fclose};
     std::string bajtok;
@@ -153,7 +154,8 @@ bool Megnyit(const std::string& nev, const Parancs& p, Bemenet& be, kozos::Nyelv
     }
     bool olvasott = kozos::Elejet(be.f.get(), be.bajtok);
     be.munkalap = olvasott && kozos::Munkalape(be.bajtok, p.mod);
-    be.tartva = be.munkalap || std::fseek(be.f.get(), 0, SEEK_SET) != 0;
+    // A file read whole already is held; a longer one is read again from its start, if it can be.
+    be.tartva = be.munkalap || std::feof(be.f.get()) || std::fseek(be.f.get(), 0, SEEK_SET) != 0;
     if (be.tartva) {
         olvasott = olvasott && kozos::Bajtok(be.f.get(), be.bajtok); // the rest of it
     } else {

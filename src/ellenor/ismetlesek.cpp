@@ -215,10 +215,10 @@ void Ismetlodok(Sortabla& t, std::vector<Eszrevetel>& ki)
     std::sort(kulcsok.begin(), kulcsok.end());
     kulcsok.erase(std::unique(kulcsok.begin(), kulcsok.end()), kulcsok.end());
     std::vector<std::size_t> darab(kulcsok.size());
-    std::vector<std::size_t> oszlopban; // how many lines have a mark in each column
+    // How many lines have a mark in each column of the repeated lines.
+    std::vector<std::size_t> oszlopban(kulcsok.back().first + 1);
     for (const Sor& s : t.sorok) {
-        oszlopban.resize(std::max(oszlopban.size(), s.db));
-        for (std::size_t j = 0; j < s.db; j++) {
+        for (std::size_t j = 0; j < std::min(s.db, oszlopban.size()); j++) {
             oszlopban[j]++;
             const Kulcs k{j, szamok::Bitek(t.Pont(s, j))};
             const auto hol = std::lower_bound(kulcsok.begin(), kulcsok.end(), k);

@@ -5,24 +5,31 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ellenor {
 
-// The k-th smallest (from 0) of the keys kulcs(x) of the values x of v, unsigned numbers in the
-// values' order, found digit by digit in base 2^16 above the least of them. The values stay
-// where they are, and it takes a few passes over them where nth_element takes several times as
-// long on the many values of a file. k must be below v.size().
-template <typename T, typename Kulcs>
-std::uint64_t KadikKulcs(const std::vector<T>& v, std::size_t k, Kulcs kulcs)
+// From how many values on KadikKulcs is the quicker way to one of them than nth_element: once its
+// passes over them outweigh its count of each digit's 2^16 values.
+constexpr std::size_t sok_ertek = std::size_t{1} << 18;
+
+// The k-th smallest (from 0) of the keys kulcs(x) of the values x from eleje to vege, unsigned
+// numbers in the values' order, found digit by digit in base 2^16 above the least of them. The
+// values stay where they are, and it takes a few passes over them where nth_element takes
+// several times as long on the many values of a file. k must be below their count. Sets elotte,
+// where given, to how many values of the same key come before the k-th in the values' order.
+template <typename Bejaro, typename Kulcs>
+std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs,
+                         std::size_t* elotte = nullptr)
 {
     constexpr int jegybitek = 16;
     constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
     std::uint64_t alap = UINT64_MAX;
     std::uint64_t legnagyobb = 0;
-    for (const T& x : v) {
-        alap = std::min(alap, kulcs(x));
-        legnagyobb = std::max(legnagyobb, kulcs(x));
+    for (Bejaro x = eleje; x != vege; ++x) {
+        alap = std::min(alap, kulcs(*x));
+        legnagyobb = std::max(legnagyobb, kulcs(*x));
     }
     const std::uint64_t terjedelem = legnagyobb - alap;
     int bitek = 0; // the digits that span the keys
@@ -34,8 +41,8 @@ std::uint64_t KadikKulcs(const std::vector<T>& v, std::size_t k, Kulcs kulcs)
     for (int tolas = bitek - jegybitek; tolas >= 0; tolas -= jegybitek) {
         std::fill(db.begin(), db.end(), 0);
         const int felette = tolas + jegybitek;
-        for (const T& x : v) {
-            const std::uint64_t u = kulcs(x) - alap;
+        for (Bejaro x = eleje; x != vege; ++x) {
+            const std::uint64_t u = kulcs(*x) - alap;
             if (felette == 64 || u >> felette == talalt >> felette) {
                 db[(u >> tolas) & (jegyek - 1)]++;
             }
@@ -46,7 +53,30 @@ std::uint64_t KadikKulcs(const std::vector<T>& v, std::size_t k, Kulcs kulcs)
         }
         talalt |= jegy << tolas;
     }
+    if (elotte != nullptr) {
+        *elotte = k;
+    }
     return alap + talalt;
+}
+
+// The keys kulcs(x), as KadikKulcs takes them, of the middle two of the values x from eleje to
+// vege, the lower first, or of the middle one twice; there must be values.
+template <typename Bejaro, typename Kulcs>
+std::pair<std::uint64_t, std::uint64_t> KozepsoKulcsok(Bejaro eleje, Bejaro vege, Kulcs kulcs)
+{
+    const auto n = static_cast<std::size_t>(vege - eleje);
+    std::size_t elotte = 0;
+    const std::uint64_t felso = KadikKulcs(eleje, vege, n / 2, kulcs, &elotte);
+    std::uint64_t also = felso;
+    if (n % 2 == 0 && elotte == 0) {
+        // The upper middle is the first of its key: the lower is the greatest key below it.
+        also = 0;
+        for (Bejaro x = eleje; x != vege; ++x) {
+            const std::uint64_t u = kulcs(*x);
+            also = u < felso && u > also ? u : also;
+        }
+    }
+    return {also, felso};
 }
 
 } // namespace ellenor

@@ -100,27 +100,6 @@ struct Szamitott {
     }
 };
 
-// How many marks a line may have for sorting them to be the quicker way to their median.
-constexpr std::size_t kis_sor = 16;
-
-// Twice the median of the marks m, in millionths, which stay whole so; m must not be empty, and
-// is reordered.
-std::int64_t KetszerMedian(std::vector<float>& m)
-{
-    const std::size_t k = m.size() / 2;
-    if (m.size() <= kis_sor) {
-        std::sort(m.begin(), m.end()); // quicker than selecting, on the few marks of a line
-    } else {
-        std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
-    }
-    const std::int64_t felso = szamok::Milliomodok(m[k]);
-    if (m.size() % 2 == 1) {
-        return 2 * felso;
-    }
-    return felso + szamok::Milliomodok(
-                       *std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
-}
-
 // The bits of a mark as an unsigned number in the order of the marks, and the mark of such a
 // number.
 std::uint64_t Sorrendben(float x)
@@ -137,15 +116,40 @@ float Sorrendbol(std::uint64_t k)
 // The k-th smallest (from 0) of the many marks m, which stay where they are.
 float KadikPont(const std::vector<float>& m, std::size_t k)
 {
-    return Sorrendbol(KadikKulcs(m, k, Sorrendben));
+    return Sorrendbol(KadikKulcs(m.begin(), m.end(), k, [](float x) { return Sorrendben(x); }));
 }
 
-// Twice the median of the many marks m, in millionths; m must not be empty.
+// Twice the median of the many marks m, in millionths, which stay where they are; m must not be
+// empty.
 std::int64_t KetszerMedianjuk(const std::vector<float>& m)
 {
+    const auto [also, felso] =
+        KozepsoKulcsok(m.begin(), m.end(), [](float x) { return Sorrendben(x); });
+    return szamok::Milliomodok(Sorrendbol(also)) + szamok::Milliomodok(Sorrendbol(felso));
+}
+
+// How many marks a line may have for sorting them to be the quicker way to their median.
+constexpr std::size_t kis_sor = 16;
+
+// Twice the median of the marks m, in millionths, which stay whole so; m must not be empty, and
+// is reordered unless it is long.
+std::int64_t KetszerMedian(std::vector<float>& m)
+{
+    if (m.size() >= sok_ertek) {
+        return KetszerMedianjuk(m);
+    }
     const std::size_t k = m.size() / 2;
-    const std::int64_t felso = szamok::Milliomodok(KadikPont(m, k));
-    return m.size() % 2 == 1 ? 2 * felso : felso + szamok::Milliomodok(KadikPont(m, k - 1));
+    if (m.size() <= kis_sor) {
+        std::sort(m.begin(), m.end()); // quicker than selecting, on the few marks of a line
+    } else {
+        std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
+    }
+    const std::int64_t felso = szamok::Milliomodok(m[k]);
+    if (m.size() % 2 == 1) {
+        return 2 * felso;
+    }
+    return felso + szamok::Milliomodok(
+                       *std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
 }
 
 // Twice the file's usual spread within lines, in millionths: the third quartile of the marks'

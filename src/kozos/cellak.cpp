@@ -179,6 +179,9 @@ bool Pontszeru(std::string_view cella, bool vesszovel)
 char ElvalasztotSejt(std::string_view szoveg)
 {
     for (char jel : elvalasztok) {
+        if (szoveg.find(jel) == std::string_view::npos) {
+            continue; // every row one cell: not looked at, as a long line of marks takes long
+        }
         const Minta m = Mintaja(szoveg, jel);
         const auto leggyakoribb =
             std::max_element(m.hosszak.begin(), m.hosszak.end(),

@@ -27,6 +27,17 @@ char Elvalasztoja(std::string_view szoveg, const Olvasasmod& mod)
     return jel == '\0' ? '\t' : jel;
 }
 
+// The bytes of the code page k as UTF-8, without a byte-order mark: where they stand when they
+// are UTF-8, the commonest, else turned into masolat.
+std::string_view Utf8ban(std::string_view bajtok, Kodlap k, std::string& masolat)
+{
+    if (k != Kodlap::utf8) {
+        masolat = Utf8ba(bajtok, k);
+        return masolat;
+    }
+    return bajtok.substr(bajtok.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+}
+
 // Where the first rows end: after mintasorok line feeds, or at the end.
 std::string_view Eleje(std::string_view bajtok)
 {
@@ -280,7 +291,9 @@ bool Munkalape(std::string_view bajtok, const Olvasasmod& mod)
         return true;
     }
     const std::string_view eleje = Eleje(bajtok);
-    const std::string szoveg = Utf8ba(eleje, mod.kodlap ? *mod.kodlap : KodlapotSejt(eleje));
+    std::string masolat;
+    const std::string_view szoveg =
+        Utf8ban(eleje, mod.kodlap ? *mod.kodlap : KodlapotSejt(eleje), masolat);
     const char jel = ElvalasztotSejt(szoveg);
     if (jel == ';' || jel == ',') {
         return true;
@@ -308,11 +321,8 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
 {
     m = Munkalap();
     m.kodlap = mod.kodlap ? *mod.kodlap : KodlapotSejt(bajtok);
-    // UTF-8, the commonest, is read where it stands, without its byte-order mark.
-    const std::string masolat = m.kodlap == Kodlap::utf8 ? "" : Utf8ba(bajtok, m.kodlap);
-    const std::string_view szoveg = m.kodlap != Kodlap::utf8 ? std::string_view(masolat)
-                                    : bajtok.substr(0, 3) == "\xEF\xBB\xBF" ? bajtok.substr(3)
-                                                                            : bajtok;
+    std::string masolat;
+    const std::string_view szoveg = Utf8ban(bajtok, m.kodlap, masolat);
     m.elvalaszto = Elvalasztoja(szoveg, mod);
     const Felmeres f = Felmer(szoveg, m.elvalaszto, std::numeric_limits<std::size_t>::max());
     const bool fejlec = mod.fejlec ? *mod.fejlec : Fejleces(f, m.elvalaszto);

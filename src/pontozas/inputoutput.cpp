@@ -167,10 +167,6 @@ template <typename T> void VektorLista(std::vector<T>& v)
 } // namespace
 
 // As the classic locale has it. A line feed never reaches the scanner: it ends the line.
-bool Ures(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool Csupaures(std::string_view s)
 {

@@ -41,7 +41,10 @@ std::string Irva(float x);
 // The reader's parts, which the checker shares so that it reads every line as the scorer does.
 
 // Whether c separates marks: a space, tab, vertical tab, form feed or carriage return.
-bool Ures(char c);
+inline bool Ures(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Whether s holds nothing but blanks.
 bool Csupaures(std::string_view s);

@@ -7,10 +7,10 @@
 
 namespace szamok {
 
-std::int64_t Milliomodok(float x)
+std::int64_t RitkaMilliomodok(float x)
 {
     std::int64_t d = 0;
-    if (GyorsTizedes(x, d) || RovidTizedes(x, d)) { // the quick route first, as for most marks
+    if (RovidTizedes(x, d)) {
         return d;
     }
     std::uint32_t m = 0;
