@@ -285,6 +285,21 @@ std::string Repeated(const std::string& s, std::size_t n)
     return line;
 }
 
+TEST(Ellenoriz, FindsMarksThatTouchOrASpaceSplitOnALongLineAsOnAShortOne)
+{
+    std::string marks; // enough for the line to be read without its places first
+    for (int k = 0; k < 3000; k++) {
+        marks += " 8";
+    }
+    for (const std::string start : {"9 8.5.5 7", "9. 2 7"}) {
+        const std::vector<Hely> short_line = PlacesOf(FindingsOf(start + "\n8 9 7\n"));
+        const std::vector<Hely> long_line = PlacesOf(FindingsOf(start + marks + "\n8 9 7\n"));
+        ASSERT_FALSE(short_line.empty()) << start;
+        ASSERT_FALSE(long_line.empty()) << start;
+        EXPECT_EQ(long_line[0], short_line[0]) << start;
+    }
+}
+
 TEST(Sortabla, QuotesALineOfAsManyMarksWhereTheFileChangedSinceItWasRead)
 {
     Forras changed("9 x\n");
