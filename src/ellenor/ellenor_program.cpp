@@ -16,6 +16,7 @@
 #include "pontozas/inputoutput.h"
 #include "pontozas/programok.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -137,13 +138,32 @@ struct Bemenet {
     kozos::Fajl f{nullptr, &std::fclose};
     std::string bajtok;
     bool munkalap = false;
-    bool tartva = false; // bajtok hold the whole file; otherwise f stands at its start
+    bool tartva = false; // bajtok hold the whole file; otherwise f is read from its start
 
     ellenor::Forras Forras() const
     {
         return tartva ? ellenor::Forras(bajtok) : ellenor::Forras(f.get());
     }
 };
+
+// How much of a file's start is read again to tell that it went back there.
+constexpr std::size_t ujra_olvasott = std::size_t{1} << 12;
+
+// Whether f, of which eleje has been read, stands at its start again. A pipe may seek as if it
+// could on some systems: what it gives then follows eleje, and is added to it.
+bool Visszaallt(std::FILE* f, std::string& eleje)
+{
+    if (std::fseek(f, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    std::string ujra(std::min(eleje.size(), ujra_olvasott), '\0');
+    ujra.resize(std::fread(&ujra[0], 1, ujra.size(), f));
+    if (eleje.compare(0, ujra_olvasott, ujra) == 0) {
+        return std::fseek(f, 0, SEEK_SET) == 0;
+    }
+    eleje += ujra;
+    return false;
+}
 
 // Opens the file nev into be; false, after the message, when it cannot be read.
 bool Megnyit(const std::string& nev, const Parancs& p, Bemenet& be, kozos::Nyelv nyelv)
@@ -155,7 +175,7 @@ bool Megnyit(const std::string& nev, const Parancs& p, Bemenet& be, kozos::Nyelv
     bool olvasott = kozos::Elejet(be.f.get(), be.bajtok);
     be.munkalap = olvasott && kozos::Munkalape(be.bajtok, p.mod);
     // A file read whole already is held; a longer one is read again from its start, if it can be.
-    be.tartva = be.munkalap || std::feof(be.f.get()) || std::fseek(be.f.get(), 0, SEEK_SET) != 0;
+    be.tartva = be.munkalap || std::feof(be.f.get()) || !Visszaallt(be.f.get(), be.bajtok);
     if (be.tartva) {
         olvasott = olvasott && kozos::Bajtok(be.f.get(), be.bajtok); // the rest of it
     } else {
