@@ -61,6 +61,10 @@ struct Sortabla {
     std::string Szoveg(const Sor& s) const;
 };
 
+// Reads the marks of the line t into pontok, and where they stand into helyek where marks may
+// touch or a space split one, empty otherwise; returns where reading stopped, as Sorbontas.
+std::size_t SortOlvas(std::string_view t, std::vector<float>& pontok, std::vector<Szakasz>& helyek);
+
 // Where the marks of the line szoveg stand.
 std::vector<Szakasz> Helyek(std::string_view szoveg);
 
