@@ -300,6 +300,27 @@ TEST(Ellenoriz, FindsMarksThatTouchOrASpaceSplitOnALongLineAsOnAShortOne)
     }
 }
 
+TEST(Ellenoriz, QuotesLinesFromAcrossALongFileAsFromItsBytes)
+{
+    // Beyond one block of reading again: findings on the first lines and the last, and on a line
+    // longer than a block.
+    const char* const rows[] = {"8 8.5 9", "9 8 8.5", "8.5 9 8", "7 7.5 8", "8 7 7.5", "7.5 8 7"};
+    std::string bytes = "8 9 70\nKiss Anna 8 9 7\n";
+    for (int k = 0; k < 12000; k++) {
+        bytes += std::string(rows[k % 6]) + "\n";
+    }
+    std::string marks;
+    for (int k = 0; k < 40000; k++) {
+        marks += " 8";
+    }
+    bytes += "9" + marks + " 80\n80 9 8.5\n";
+    std::vector<std::size_t> lines;
+    for (const Hely& place : PlacesOf(FindingsOf(bytes))) {
+        lines.push_back(std::get<0>(place));
+    }
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 12003, 12003, 12004}));
+}
+
 TEST(Sortabla, QuotesALineOfAsManyMarksWhereTheFileChangedSinceItWasRead)
 {
     Forras changed("9 x\n");
