@@ -298,7 +298,7 @@ void JavithatotJelol(Forras& forras, const Hatarok& h, std::vector<Eszrevetel>& 
                      [&](const Eszrevetel& e) { return Javitasfajtaja(e, j); })) {
         return; // most files need no mending: skip the search
     }
-    const std::vector<Javitas> javitasok = Javitasok(forras.Egesz(), h);
+    const std::vector<Javitas> javitasok = Javitasok(forras, h);
     for (Eszrevetel& e : ki) {
         e.javithato = Javitasfajtaja(e, j) &&
                       std::any_of(javitasok.begin(), javitasok.end(),

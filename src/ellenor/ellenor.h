@@ -41,8 +41,10 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
 // Appends each mending to javitasok, ordered by line.
 std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok);
 
-// The mendings that Javitott makes in bajtok, without the mended bytes.
-std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h);
+// The mendings that Javitott makes in the file forras, without the mended bytes: read line by
+// line, and whole only where the whole file needs mending or a comma before three digits is
+// weighed.
+std::vector<Javitas> Javitasok(Forras& forras, const Hatarok& h);
 
 } // namespace ellenor
 

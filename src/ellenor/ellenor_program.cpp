@@ -308,33 +308,33 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
     if (be.munkalap) {
         return MunkalapJavit(p, be.bajtok, cel, nyelv);
     }
-    // The mendings are looked for in the whole file. It is then let go where it can be read
-    // again, so that the file, its copy and the table of either are never held at once.
-    const bool ujraolvashato = !be.tartva;
-    if (ujraolvashato && !kozos::Bajtok(be.f.get(), be.bajtok)) {
-        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, p.fajl, nyelv);
-        return hiba;
-    }
-    if (ellenor::Javitasok(be.bajtok, p.hatarok).empty()) {
-        if (ujraolvashato) {
-            std::string().swap(be.bajtok);
+    // The mendings are looked for line by line; only a file to mend is read whole, and let go
+    // once its copy is written, so that the file, its copy and the table of either are never
+    // held at once.
+    std::vector<ellenor::Javitas> javitasok;
+    std::string ki;
+    {
+        ellenor::Forras forras = be.Forras();
+        if (!ellenor::Javitasok(forras, p.hatarok).empty()) {
+            ki = ellenor::Javitott(forras.Egesz(), p.hatarok, javitasok);
         }
+        if (forras.Hibas()) {
+            std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::olvasas, p.fajl, nyelv);
+            return hiba;
+        }
+    }
+    if (javitasok.empty()) {
         const std::string semmi =
             ellenor::Semmi(kozos::Lathato(p.fajl), kozos::Lathato(p.javitott), nyelv);
         std::cout << (p.json ? ellenor::JsonKiiras(p.fajl, p.javitott, 0, false, false, Sor(semmi))
                              : semmi);
         return Ellenorzes(p.fajl, be, p, nyelv);
     }
-    std::vector<ellenor::Javitas> javitasok;
-    std::string ki = ellenor::Javitott(be.bajtok, p.hatarok, javitasok);
     const bool volt = cel == kozos::Cel::fajl;
     if (!kozos::Kiir(program, p.javitott, ki, cel, nyelv)) {
         return hiba;
     }
     std::string().swap(ki);
-    if (ujraolvashato) {
-        std::string().swap(be.bajtok);
-    }
     if (p.json) {
         Ellenorzes(p.fajl, be, p, nyelv); // the file as it was, for the page to show
     }

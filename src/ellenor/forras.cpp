@@ -54,8 +54,13 @@ std::string Forras::Darab(std::size_t hely, std::size_t hossz)
 std::string_view Forras::Egesz()
 {
     if (!tartva_) {
+        // A reader of the lines may be midway: it reads on from where it stood.
+        std::fpos_t hol{};
+        const bool megvan = std::fgetpos(f_, &hol) == 0;
         std::string().swap(blokk_);
-        hiba_ = hiba_ || !Odaall(0) || !kozos::Bajtok(f_, beolvasott_);
+        hiba_ = hiba_ || !megvan || std::fseek(f_, 0, SEEK_SET) != 0 ||
+                !kozos::Bajtok(f_, beolvasott_) || std::fsetpos(f_, &hol) != 0;
+        hely_ = ismeretlen;
         bajtok_ = beolvasott_;
         tartva_ = true;
     }

@@ -24,7 +24,7 @@ class Forras {
     // which Hibas then tells.
     std::string Darab(std::size_t hely, std::size_t hossz);
     // The whole file, read once where it is first asked for: for the rare findings that
-    // weigh it whole.
+    // weigh it whole. A reader of its lines may go on.
     std::string_view Egesz();
     // Tells that the file could not be read, or not again as it was read first.
     void Hiba() { hiba_ = true; }

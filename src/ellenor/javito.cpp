@@ -36,29 +36,65 @@ bool UresMarad(std::string_view tartalom, bool pontosvesszos)
                        [&](char c) { return Ures(c) || (pontosvesszos && c == ';'); });
 }
 
+// What a first reading of the whole file, line by line, tells the mending of each line.
+struct Atnezes {
+    bool egeszben = false;       // a zero byte, or no line feed: the whole file may need mending
+    bool pontosvesszos = false;  // a semicolon CSV
+    bool vesszos_pontos = false; // a comma CSV whose marks have decimal points, such as 8.5,9,7
+    // The last line that holds more than blanks, and with a semicolon CSV's semicolons as blanks.
+    std::size_t utolso_tartalmas = 0;
+    std::size_t utolso_tartalmas_pontosvesszovel = 0;
+    std::size_t meret = 0; // its bytes
+};
+
+Atnezes Atnez(Forras& forras)
+{
+    Atnezes a;
+    bool soremeles = false;
+    Sorolvaso be = forras.Sorai();
+    std::string_view sor;
+    for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
+        const std::string_view tartalom = szam == 1 ? BomNelkul(sor) : sor;
+        a.utolso_tartalmas = UresMarad(tartalom, false) ? a.utolso_tartalmas : szam;
+        a.utolso_tartalmas_pontosvesszovel =
+            UresMarad(tartalom, true) ? a.utolso_tartalmas_pontosvesszovel : szam;
+        a.egeszben = a.egeszben || sor.find('\0') != std::string_view::npos;
+        a.pontosvesszos = a.pontosvesszos || sor.find(';') != std::string_view::npos;
+        a.vesszos_pontos =
+            a.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
+        soremeles = soremeles || be.Sorveg().find('\n') != std::string_view::npos;
+        a.meret += sor.size() + be.Sorveg().size();
+    }
+    if (be.Hibas()) {
+        forras.Hiba();
+    }
+    a.egeszben = a.egeszben || !soremeles;
+    return a;
+}
+
 // What the whole file tells the mending of each of its lines.
 class Fajlrol {
   public:
-    Fajlrol(std::string_view bajtok, const Hatarok& h)
-        : pontosvesszos(bajtok.find(';') != std::string_view::npos), bajtok_(bajtok), h_(h)
+    Fajlrol(Forras& forras, const Atnezes& a, const Hatarok& h)
+        : pontosvesszos(a.pontosvesszos), vesszos_pontos(a.vesszos_pontos), forras_(forras), h_(h)
     {
     }
 
-    const bool pontosvesszos;    // a semicolon CSV
-    bool vesszos_pontos = false; // a comma CSV whose marks have decimal points, such as 8.5,9,7
+    const bool pontosvesszos;
+    const bool vesszos_pontos;
 
     // How the file reads one comma before three digits, worked out when first asked.
     Olvasat Vesszok()
     {
         if (!kesz_) {
-            olvasat_ = EzresOlvasat(bajtok_, h_);
+            olvasat_ = EzresOlvasat(forras_.Egesz(), h_);
             kesz_ = true;
         }
         return olvasat_;
     }
 
   private:
-    std::string_view bajtok_;
+    Forras& forras_;
     const Hatarok& h_;
     bool kesz_ = false;
     Olvasat olvasat_ = Olvasat::tizedes;
@@ -201,41 +237,22 @@ void SortJavit(std::string_view tartalom, std::size_t sor, Fajlrol& fajl, std::s
     SorvegetIr(eleje, sor, sorveg, ki, javitasok);
 }
 
-// Mends bajtok into *ki, or only lists the mendings when ki is null.
-void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok,
-           std::string* ki)
+// Mends the lines of forras, as the first reading a tells, into *ki, or only lists the mendings
+// when ki is null.
+void SoraitJavit(Forras& forras, const Atnezes& a, const Hatarok& h,
+                 std::vector<Javitas>& javitasok, std::string* ki)
 {
-    std::string atirt; // the whole file, where it is rewritten before its lines are mended
-    if (Utf32(bajtok) || Utf16(bajtok)) {
-        const bool utf32 = Utf32(bajtok);
-        atirt = utf32 ? kozos::Utf32bol(bajtok) : kozos::Utf16bol(bajtok);
-        bajtok = atirt;
-        javitasok.push_back({1, utf32 ? Javitasfajta::utf32 : Javitasfajta::utf16});
-    }
-    if (CsakCr(bajtok)) {
-        atirt.assign(bajtok.begin(), bajtok.end());
-        std::replace(atirt.begin(), atirt.end(), '\r', '\n');
-        bajtok = atirt;
-        javitasok.push_back({1, Javitasfajta::csakcr});
-    }
-    Fajlrol fajl(bajtok, h);
+    Fajlrol fajl(forras, a, h);
     const bool pontosvesszos = fajl.pontosvesszos;
     // An empty or blank line that more lines follow becomes a competitor without marks.
-    std::size_t utolso_tartalmas = 0;
-    std::string_view sor;
-    Sorolvaso elore(bajtok);
-    for (std::size_t szam = 1; elore.Kovetkezo(sor); szam++) {
-        if (!UresMarad(szam == 1 ? BomNelkul(sor) : sor, pontosvesszos)) {
-            utolso_tartalmas = szam;
-        }
-        fajl.vesszos_pontos =
-            fajl.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
-    }
+    const std::size_t utolso_tartalmas =
+        pontosvesszos ? a.utolso_tartalmas_pontosvesszovel : a.utolso_tartalmas;
     std::string sorhely; // where a line is mended when only the mendings are listed
     if (ki != nullptr) {
-        ki->reserve(bajtok.size());
+        ki->reserve(a.meret);
     }
-    Sorolvaso be(bajtok);
+    Sorolvaso be = forras.Sorai();
+    std::string_view sor;
     for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
         std::string& cel = ki != nullptr ? *ki : sorhely;
         sorhely.clear();
@@ -252,6 +269,39 @@ void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javi
         }
         cel.append(be.Sorveg());
     }
+    if (be.Hibas()) {
+        forras.Hiba();
+    }
+}
+
+// Mends the file forras into *ki, or only lists the mendings when ki is null.
+void Javit(Forras& forras, const Hatarok& h, std::vector<Javitas>& javitasok, std::string* ki)
+{
+    const Atnezes a = Atnez(forras);
+    if (a.egeszben) {
+        std::string_view bajtok = forras.Egesz();
+        std::string atirt; // the whole file, where it is rewritten before its lines are mended
+        bool atirva = false;
+        if (Utf32(bajtok) || Utf16(bajtok)) {
+            const bool utf32 = Utf32(bajtok);
+            atirt = utf32 ? kozos::Utf32bol(bajtok) : kozos::Utf16bol(bajtok);
+            bajtok = atirt;
+            atirva = true;
+            javitasok.push_back({1, utf32 ? Javitasfajta::utf32 : Javitasfajta::utf16});
+        }
+        if (CsakCr(bajtok)) {
+            atirt.assign(bajtok.begin(), bajtok.end());
+            std::replace(atirt.begin(), atirt.end(), '\r', '\n');
+            atirva = true;
+            javitasok.push_back({1, Javitasfajta::csakcr});
+        }
+        if (atirva) {
+            Forras atirtbol(atirt);
+            SoraitJavit(atirtbol, Atnez(atirtbol), h, javitasok, ki);
+            return;
+        }
+    }
+    SoraitJavit(forras, a, h, javitasok, ki);
 }
 
 } // namespace
@@ -259,14 +309,15 @@ void Javit(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javi
 std::string Javitott(std::string_view bajtok, const Hatarok& h, std::vector<Javitas>& javitasok)
 {
     std::string ki;
-    Javit(bajtok, h, javitasok, &ki);
+    Forras forras(bajtok);
+    Javit(forras, h, javitasok, &ki);
     return ki;
 }
 
-std::vector<Javitas> Javitasok(std::string_view bajtok, const Hatarok& h)
+std::vector<Javitas> Javitasok(Forras& forras, const Hatarok& h)
 {
     std::vector<Javitas> javitasok;
-    Javit(bajtok, h, javitasok, nullptr);
+    Javit(forras, h, javitasok, nullptr);
     return javitasok;
 }
 

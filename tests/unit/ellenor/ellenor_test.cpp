@@ -39,6 +39,14 @@ namespace {
 
 using Hely = std::tuple<std::size_t, std::size_t, Fajta>; // line, column, kind
 
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The file t2.txt of bytes in dir, open to be read.
+File Written(const TempDir& dir, const std::string& bytes)
+{
+    return File(std::fopen(dir.Write("t2.txt", bytes).c_str(), "rb"), &std::fclose);
+}
+
 // The findings in bytes. A file of those bytes, read line by line and again where a finding
 // quotes a line, must give the same.
 std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = {})
@@ -46,14 +54,32 @@ std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = 
     std::size_t competitors = 0;
     std::vector<Eszrevetel> findings = Ellenoriz(bytes, h, competitors);
     const TempDir dir;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(
-        std::fopen(dir.Write("t2.txt", bytes).c_str(), "rb"), &std::fclose);
+    const File f = Written(dir, bytes);
     Forras file(f.get());
     std::size_t read_from_file = 0;
     EXPECT_EQ(Ellenoriz(file, h, read_from_file), findings) << "read from a file";
     EXPECT_EQ(read_from_file, competitors);
     EXPECT_FALSE(file.Hibas());
     return findings;
+}
+
+// Javitott on bytes. A file of those bytes, read line by line, must list the same mendings.
+std::string MendedAs(const std::string& bytes, const Hatarok& h, std::vector<Javitas>& mendings)
+{
+    const std::string mended = Javitott(bytes, h, mendings);
+    const TempDir dir;
+    const File f = Written(dir, bytes);
+    Forras file(f.get());
+    const auto kinds = [](const std::vector<Javitas>& list) {
+        std::vector<std::pair<std::size_t, Javitasfajta>> k;
+        for (const Javitas& j : list) {
+            k.emplace_back(j.sor, j.fajta);
+        }
+        return k;
+    };
+    EXPECT_EQ(kinds(Javitasok(file, h)), kinds(mendings)) << "read from a file";
+    EXPECT_FALSE(file.Hibas());
+    return mended;
 }
 
 std::vector<Hely> PlacesOf(const std::vector<Eszrevetel>& findings)
@@ -808,7 +834,7 @@ TEST(Javitott, MendsWhatTheFindingsSayItMends)
     };
     for (const std::string& bytes : files) {
         std::vector<Javitas> mendings;
-        const std::vector<Eszrevetel> left = FindingsOf(Javitott(bytes, Hatarok{}, mendings));
+        const std::vector<Eszrevetel> left = FindingsOf(MendedAs(bytes, Hatarok{}, mendings));
         for (const Eszrevetel& e : FindingsOf(bytes)) {
             const bool promised = Uzenet(e, kozos::Nyelv::angol).find("--fix") != std::string::npos;
             EXPECT_EQ(promised, e.javithato) << Uzenet(e, kozos::Nyelv::angol);
@@ -876,7 +902,7 @@ TEST(Javitott, MendsOnlyWhatCannotChangeARightFile)
     };
     for (const MendCase& c : cases) {
         std::vector<Javitas> mendings;
-        const std::string mended = Javitott(c.bytes, Hatarok{}, mendings);
+        const std::string mended = MendedAs(c.bytes, Hatarok{}, mendings);
         EXPECT_EQ(mended, c.mended) << c.what;
         EXPECT_EQ(mendings.empty(), mended == c.bytes) << c.what;
         EXPECT_EQ(FindingsOf(mended).empty(), c.clean) << c.what;
@@ -921,7 +947,7 @@ TEST(Javitott, TellsThousandsSeparatorsFromDecimalCommasByTheFilesMarks)
         EXPECT_EQ(findings[0].megallas, c.reason)
             << c.what << ": " << Uzenet(findings[0], kozos::Nyelv::angol);
         std::vector<Javitas> mendings;
-        const std::string mended = Javitott(c.bytes, h, mendings);
+        const std::string mended = MendedAs(c.bytes, h, mendings);
         EXPECT_EQ(mended, c.mended) << c.what;
         // What --fix leaves, a finding still says.
         EXPECT_EQ(FindingsOf(mended, h).empty(), mended.find_first_of(",\302") == std::string::npos)
@@ -930,7 +956,7 @@ TEST(Javitott, TellsThousandsSeparatorsFromDecimalCommasByTheFilesMarks)
     // The ambiguous comma of a line is named after the decimal comma before it is mended.
     std::vector<Javitas> mendings;
     const std::vector<Eszrevetel> left =
-        FindingsOf(Javitott("8,5 9 1,180\n9 9 9\n", Hatarok{}, mendings));
+        FindingsOf(MendedAs("8,5 9 1,180\n9 9 9\n", Hatarok{}, mendings));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].megallas, Megallas::ketes_vesszo);
     EXPECT_NE(Uzenet(left[0], kozos::Nyelv::angol)
@@ -950,6 +976,20 @@ void SetVariable(const char* name, const char* value)
         setenv(name, value, 1);
     }
 #endif
+}
+
+TEST(Javitasok, ListsFromALongFileTheMendingsAfterACommaThatTheWholeFileTells)
+{
+    // The comma of line 1 sends for the whole file while its lines are read, beyond one block.
+    std::string bytes = "8,5 9 1,180\n";
+    for (int k = 0; k < 20000; k++) {
+        bytes += "9 9 9\n";
+    }
+    bytes += "8,5 9 9\n";
+    std::vector<Javitas> mendings;
+    MendedAs(bytes, Hatarok{}, mendings);
+    ASSERT_FALSE(mendings.empty());
+    EXPECT_EQ(mendings.back().sor, 20002u);
 }
 
 TEST(NyelvKornyezetbol, TakesLanguageThenTheFirstOfLcAllLcMessagesAndLangThatIsSet)
