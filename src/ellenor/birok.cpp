@@ -52,15 +52,22 @@ std::size_t Sorszam(const Panel& p, std::size_t r)
 void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor,
            std::vector<std::int64_t>& ertekek)
 {
-    sor.clear();
-    ertekek.clear();
+    sor.resize(p.birok);
+    ertekek.resize(p.birok);
+    const float* pontok =
+        p.munkalap != nullptr ? nullptr : &p.t->pontok[p.t->sorok[p.sorok[r]].elso + p.elso];
+    std::size_t n = 0;
     for (std::size_t b = 0; b < p.birok; b++) {
-        const float x = p.Pont(r, b);
+        const float x = pontok != nullptr ? pontok[b] : p.munkalap->Pont(p.sorok[r], b);
         if (!std::isnan(x) && !p.kulonallo[b]) {
-            sor.emplace_back(szamok::Milliomodok(x), b);
-            ertekek.push_back(sor.back().first);
+            const std::int64_t m = szamok::Milliomodok(x);
+            sor[n] = {m, b};
+            ertekek[n] = m;
+            n++;
         }
     }
+    sor.resize(n);
+    ertekek.resize(n);
 }
 
 // The middle of a row's marks, from which the median of the others is known without sorting:
@@ -94,28 +101,39 @@ std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
     return also + (m.kozep < x ? m.kozep : m.felette);
 }
 
-// Twice the median of the values from eleje to vege, which stay where they are, as they may be a
-// difference for every mark; 0 for none.
-std::int64_t KetszerMedianjuk(std::vector<std::int64_t>::const_iterator eleje,
-                              std::vector<std::int64_t>::const_iterator vege)
+// A value as an unsigned number in the order of the values, and the value of such a number.
+constexpr std::uint64_t elojel = std::uint64_t{1} << 63;
+std::uint64_t Kulcsa(std::int64_t x)
 {
-    constexpr std::uint64_t elojel = std::uint64_t{1} << 63;
+    return static_cast<std::uint64_t>(x) ^ elojel;
+}
+std::int64_t Erteke(std::uint64_t k)
+{
+    return static_cast<std::int64_t>(k ^ elojel);
+}
+
+// Twice the median of the values from eleje to vege, whose keys lie in koz, which stay where they
+// are, as they may be a difference for every mark; 0 for none.
+std::int64_t KetszerMedianjuk(std::vector<std::int64_t>::const_iterator eleje,
+                              std::vector<std::int64_t>::const_iterator vege, Kulcskoz koz)
+{
     if (eleje == vege) {
         return 0;
     }
     const auto [also, felso] = KozepsoKulcsok(
-        eleje, vege, [](std::int64_t x) { return static_cast<std::uint64_t>(x) ^ elojel; });
-    return static_cast<std::int64_t>(also ^ elojel) + static_cast<std::int64_t>(felso ^ elojel);
+        eleje, vege, [](std::int64_t x) { return Kulcsa(x); }, koz);
+    return Erteke(also) + Erteke(felso);
 }
 
-// Twice the median of v's values from eleje to vege, which it reorders where they are few; 0 for
-// none.
-std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege)
+// Twice the median of v's values from eleje to vege, whose keys lie in koz, which it reorders
+// where they are few; 0 for none.
+std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std::size_t vege,
+                           Kulcskoz koz)
 {
     const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
     const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
     if (vege - eleje >= sok_ertek) {
-        return KetszerMedianjuk(e, z);
+        return KetszerMedianjuk(e, z, koz);
     }
     if (eleje == vege) {
         return 0;
@@ -298,9 +316,12 @@ void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
 }
 
 // Each judge's differences, twice in millionths, one judge's after another's from its place in
-// eleje; fills in each judge's lines, sides and the lines where it departs most.
-std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<std::size_t>& eleje)
+// eleje, and the keys that each judge's span, in kozok; fills in each judge's lines, sides and
+// the lines where it departs most.
+std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<std::size_t>& eleje,
+                                      std::vector<Kulcskoz>& kozok)
 {
+    kozok.assign(p.birok, Kulcskoz());
     // Judge b's differences stand from b * n on, then move up to follow the judge before.
     const std::size_t n = p.sorok.size();
     std::vector<std::int64_t> d(n * p.birok);
@@ -317,6 +338,7 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
             const std::int64_t d2 = 2 * x - TobbiekKozepe(m, x);
             Biro& biro = j.birok[b];
             d[b * n + biro.sorok++] = d2;
+            kozok[b].Hozzaad(Kulcsa(d2));
             biro.felett += d2 > 0 ? 1 : 0;
             biro.alatt += d2 < 0 ? 1 : 0;
             Tavolodik(biro, Sorszam(p, r), d2);
@@ -346,30 +368,39 @@ Jelentes JelentesOf(const Panel& p)
         j.birok[b].kulonallo = p.kulonallo[b];
     }
     std::vector<std::size_t> eleje;
-    std::vector<std::int64_t> d = Kulonbsegek(p, j, eleje);
+    std::vector<Kulcskoz> kozok;
+    std::vector<std::int64_t> d = Kulonbsegek(p, j, eleje, kozok);
+    Kulcskoz panelkoz; // the keys of all the distances
     // Each judge's level, then its differences become their distances from it, four times in
     // millionths, whose medians are eight times.
     for (std::size_t b = 0; b < p.birok; b++) {
-        const std::int64_t szint4 = KetszerMedian(d, eleje[b], eleje[b + 1]);
+        const std::int64_t szint4 = KetszerMedian(d, eleje[b], eleje[b + 1], kozok[b]);
+        Kulcskoz tavkoz;
         for (std::size_t i = eleje[b]; i < eleje[b + 1]; i++) {
             d[i] = std::abs(2 * d[i] - szint4);
+            tavkoz.Hozzaad(Kulcsa(d[i]));
+        }
+        if (eleje[b] < eleje[b + 1]) {
+            panelkoz.Hozzaad(tavkoz.legkisebb);
+            panelkoz.Hozzaad(tavkoz.legnagyobb);
         }
         Biro& biro = j.birok[b];
         biro.szint = Kerekit(szint4, 4);
-        biro.szoras = Kerekit(KetszerMedian(d, eleje[b], eleje[b + 1]), 8);
+        biro.szoras = Kerekit(KetszerMedian(d, eleje[b], eleje[b + 1], tavkoz), 8);
         for (auto& tavol : biro.legtavolabb) {
             tavol.second = Kerekit(tavol.second, 2);
         }
     }
-    const std::int64_t panel8 = KetszerMedianjuk(d.begin(), d.end());
+    const std::int64_t panel8 = KetszerMedianjuk(d.begin(), d.end(), panelkoz);
     j.szoras = Kerekit(panel8, 8);
     for (std::size_t b = 0; b < p.birok; b++) {
         Biro& biro = j.birok[b];
         std::size_t tobb = 0;
         std::size_t mas = 0;
         for (std::size_t i = eleje[b]; i < eleje[b + 1]; i++) {
-            tobb += 2 * d[i] > panel8 ? 1 : 0;
-            mas += 2 * d[i] != panel8 ? 1 : 0;
+            // Added as numbers, not branched on: half the distances lie either side.
+            tobb += static_cast<std::size_t>(2 * d[i] > panel8);
+            mas += static_cast<std::size_t>(2 * d[i] != panel8);
         }
         const bool eleg = biro.sorok >= jegyzet_sorok;
         biro.magas_szint = eleg && KetoldalRitka(biro.felett, biro.alatt);

@@ -14,24 +14,43 @@ namespace ellenor {
 // passes over them outweigh its count of each digit's 2^16 values.
 constexpr std::size_t sok_ertek = std::size_t{1} << 18;
 
-// The k-th smallest (from 0) of the keys kulcs(x) of the values x from eleje to vege, unsigned
-// numbers in the values' order, found digit by digit in base 2^16 above the least of them. The
-// values stay where they are, and it takes a few passes over them where nth_element takes
-// several times as long on the many values of a file. k must be below their count. Sets elotte,
-// where given, to how many values of the same key come before the k-th in the values' order.
+// The least and the greatest of some keys.
+struct Kulcskoz {
+    std::uint64_t legkisebb = UINT64_MAX;
+    std::uint64_t legnagyobb = 0;
+
+    void Hozzaad(std::uint64_t u)
+    {
+        legkisebb = std::min(legkisebb, u);
+        legnagyobb = std::max(legnagyobb, u);
+    }
+};
+
+// The least and the greatest of the keys kulcs(x) of the values x from eleje to vege.
 template <typename Bejaro, typename Kulcs>
-std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs,
+Kulcskoz KulcskozOf(Bejaro eleje, Bejaro vege, Kulcs kulcs)
+{
+    Kulcskoz koz;
+    for (Bejaro x = eleje; x != vege; ++x) {
+        koz.Hozzaad(kulcs(*x));
+    }
+    return koz;
+}
+
+// The k-th smallest (from 0) of the keys kulcs(x) of the values x from eleje to vege, unsigned
+// numbers in the values' order, which lie in koz, found digit by digit in base 2^16 above the
+// least of them. The values stay where they are, and it takes a few passes over them where
+// nth_element takes several times as long on the many values of a file. k must be below their
+// count. Sets elotte, where given, to how many values of the same key come before the k-th in
+// the values' order.
+template <typename Bejaro, typename Kulcs>
+std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs, Kulcskoz koz,
                          std::size_t* elotte = nullptr)
 {
     constexpr int jegybitek = 16;
     constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
-    std::uint64_t alap = UINT64_MAX;
-    std::uint64_t legnagyobb = 0;
-    for (Bejaro x = eleje; x != vege; ++x) {
-        alap = std::min(alap, kulcs(*x));
-        legnagyobb = std::max(legnagyobb, kulcs(*x));
-    }
-    const std::uint64_t terjedelem = legnagyobb - alap;
+    const std::uint64_t alap = koz.legkisebb;
+    const std::uint64_t terjedelem = koz.legnagyobb - alap;
     int bitek = 0; // the digits that span the keys
     while (bitek < 64 && terjedelem >> bitek != 0) {
         bitek += jegybitek;
@@ -62,11 +81,12 @@ std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs,
 // The keys kulcs(x), as KadikKulcs takes them, of the middle two of the values x from eleje to
 // vege, the lower first, or of the middle one twice; there must be values.
 template <typename Bejaro, typename Kulcs>
-std::pair<std::uint64_t, std::uint64_t> KozepsoKulcsok(Bejaro eleje, Bejaro vege, Kulcs kulcs)
+std::pair<std::uint64_t, std::uint64_t> KozepsoKulcsok(Bejaro eleje, Bejaro vege, Kulcs kulcs,
+                                                       Kulcskoz koz)
 {
     const auto n = static_cast<std::size_t>(vege - eleje);
     std::size_t elotte = 0;
-    const std::uint64_t felso = KadikKulcs(eleje, vege, n / 2, kulcs, &elotte);
+    const std::uint64_t felso = KadikKulcs(eleje, vege, n / 2, kulcs, koz, &elotte);
     std::uint64_t also = felso;
     if (n % 2 == 0 && elotte == 0) {
         // The upper middle is the first of its key: the lower is the greatest key below it.

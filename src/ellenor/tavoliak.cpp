@@ -116,15 +116,18 @@ float Sorrendbol(std::uint64_t k)
 // The k-th smallest (from 0) of the many marks m, which stay where they are.
 float KadikPont(const std::vector<float>& m, std::size_t k)
 {
-    return Sorrendbol(KadikKulcs(m.begin(), m.end(), k, [](float x) { return Sorrendben(x); }));
+    const auto kulcs = [](float x) { return Sorrendben(x); };
+    return Sorrendbol(
+        KadikKulcs(m.begin(), m.end(), k, kulcs, KulcskozOf(m.begin(), m.end(), kulcs)));
 }
 
 // Twice the median of the many marks m, in millionths, which stay where they are; m must not be
 // empty.
 std::int64_t KetszerMedianjuk(const std::vector<float>& m)
 {
+    const auto kulcs = [](float x) { return Sorrendben(x); };
     const auto [also, felso] =
-        KozepsoKulcsok(m.begin(), m.end(), [](float x) { return Sorrendben(x); });
+        KozepsoKulcsok(m.begin(), m.end(), kulcs, KulcskozOf(m.begin(), m.end(), kulcs));
     return szamok::Milliomodok(Sorrendbol(also)) + szamok::Milliomodok(Sorrendbol(felso));
 }
 

@@ -95,7 +95,10 @@ inline bool GyorsTizedes(float x, std::int64_t& d)
     const std::uint64_t egy = std::uint64_t{1} << s;
     const std::uint64_t felette = mk & (egy - 1); // how far x lies above the decimal below it
     const bool lent = 2 * felette <= hatvany;
-    if (!lent && 2 * (egy - felette) > hatvany) {
+    // Both sides weighed at once: whether x lies just above its decimal or just below it is as
+    // good as a coin's toss, too costly to branch on.
+    const bool ala_messze = 2 * (egy - felette) > hatvany;
+    if (!lent && ala_messze) {
         return false;
     }
     d = static_cast<std::int64_t>(((mk >> s) + (lent ? 0 : 1)) * tizesek[6 - k]);
