@@ -307,6 +307,9 @@ constexpr std::size_t legtavolabbi_sorok = 3;
 void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
 {
     auto& l = b.legtavolabb;
+    if (l.size() == legtavolabbi_sorok && std::abs(d2) <= std::abs(l.back().second)) {
+        return; // as on nearly every line: no further than the lines kept
+    }
     const auto hely = std::find_if(
         l.begin(), l.end(), [&](const auto& t) { return std::abs(d2) > std::abs(t.second); });
     if (hely - l.begin() < static_cast<std::ptrdiff_t>(legtavolabbi_sorok)) {
@@ -334,6 +337,7 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
         }
         j.sorok++;
         const Kozep m = KozepOf(ertekek);
+        const std::size_t sorszam = Sorszam(p, r);
         for (const auto& [x, b] : sor) {
             const std::int64_t d2 = 2 * x - TobbiekKozepe(m, x);
             Biro& biro = j.birok[b];
@@ -341,7 +345,7 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
             kozok[b].Hozzaad(Kulcsa(d2));
             biro.felett += d2 > 0 ? 1 : 0;
             biro.alatt += d2 < 0 ? 1 : 0;
-            Tavolodik(biro, Sorszam(p, r), d2);
+            Tavolodik(biro, sorszam, d2);
         }
     }
     eleje.assign(p.birok + 1, 0);
