@@ -132,7 +132,7 @@ std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std:
 {
     const auto e = v.begin() + static_cast<std::ptrdiff_t>(eleje);
     const auto z = v.begin() + static_cast<std::ptrdiff_t>(vege);
-    if (vege - eleje >= sok_ertek) {
+    if (vege - eleje >= nehany_ertek) {
         return KetszerMedianjuk(e, z, koz);
     }
     if (eleje == vege) {

@@ -10,8 +10,10 @@
 
 namespace ellenor {
 
-// From how many values on KadikKulcs is the quicker way to one of them than nth_element: once its
-// passes over them outweigh its count of each digit's 2^16 values.
+// From how many values on KadikKulcs is the quicker way to one of them than nth_element, and
+// from how many on it takes digits of 16 bits, not 11: once fewer passes over the values
+// outweigh counting each digit's 2^16 values.
+constexpr std::size_t nehany_ertek = std::size_t{1} << 10;
 constexpr std::size_t sok_ertek = std::size_t{1} << 18;
 
 // The least and the greatest of some keys.
@@ -38,17 +40,16 @@ Kulcskoz KulcskozOf(Bejaro eleje, Bejaro vege, Kulcs kulcs)
 }
 
 // The k-th smallest (from 0) of the keys kulcs(x) of the values x from eleje to vege, unsigned
-// numbers in the values' order, which lie in koz, found digit by digit in base 2^16 above the
-// least of them. The values stay where they are, and it takes a few passes over them where
-// nth_element takes several times as long on the many values of a file. k must be below their
-// count. Sets elotte, where given, to how many values of the same key come before the k-th in
-// the values' order.
+// numbers in the values' order, which lie in koz, found digit by digit above the least of them. The
+// values stay where they are, and it takes a few passes over them where nth_element takes several
+// times as long on the many values of a file. k must be below their count. Sets elotte, where
+// given, to how many values of the same key come before the k-th in the values' order.
 template <typename Bejaro, typename Kulcs>
 std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs, Kulcskoz koz,
                          std::size_t* elotte = nullptr)
 {
-    constexpr int jegybitek = 16;
-    constexpr std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
+    const int jegybitek = static_cast<std::size_t>(vege - eleje) >= sok_ertek ? 16 : 11;
+    const std::uint64_t jegyek = std::uint64_t{1} << jegybitek;
     const std::uint64_t alap = koz.legkisebb;
     const std::uint64_t terjedelem = koz.legnagyobb - alap;
     int bitek = 0; // the digits that span the keys
@@ -62,7 +63,7 @@ std::uint64_t KadikKulcs(Bejaro eleje, Bejaro vege, std::size_t k, Kulcs kulcs, 
         const int felette = tolas + jegybitek;
         for (Bejaro x = eleje; x != vege; ++x) {
             const std::uint64_t u = kulcs(*x) - alap;
-            if (felette == 64 || u >> felette == talalt >> felette) {
+            if (felette >= 64 || u >> felette == talalt >> felette) {
                 db[(u >> tolas) & (jegyek - 1)]++;
             }
         }

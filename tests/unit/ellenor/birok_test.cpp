@@ -1,10 +1,12 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/elojelproba.h"
+#include "ellenor/kadik.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -69,6 +71,30 @@ using Biroi = std::vector<std::pair<Fajta, std::size_t>>;
 // A column of zeros, of marks out of 100 or of tenths is one finding naming its judge, and its
 // marks are not found again one a line; a judge who gives the same mark throughout, or stands
 // apart on all lines but one, is no such finding.
+TEST(KadikKulcs, FindsTheValueThatSortingPutsInPlaceWithDigitsOfEitherSize)
+{
+    // Values over 61 bits and many alike, on both sides of the count where digits grow.
+    for (const std::size_t n : {nehany_ertek + 1, sok_ertek + 1}) {
+        std::vector<std::int64_t> v(n);
+        std::uint64_t state = n;
+        for (std::int64_t& x : v) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            const auto wide = static_cast<std::int64_t>(state >> 3) - (std::int64_t{1} << 60);
+            x = (state >> 62) == 0 ? 7 : wide;
+        }
+        const auto kulcs = [](std::int64_t x) {
+            return static_cast<std::uint64_t>(x) ^ (std::uint64_t{1} << 63);
+        };
+        const Kulcskoz koz = KulcskozOf(v.begin(), v.end(), kulcs);
+        std::vector<std::int64_t> sorted = v;
+        std::sort(sorted.begin(), sorted.end());
+        for (const std::size_t k : {std::size_t{0}, n / 2, n - 1}) {
+            EXPECT_EQ(KadikKulcs(v.begin(), v.end(), k, kulcs, koz), kulcs(sorted[k]))
+                << n << " values, the " << k << "th";
+        }
+    }
+}
+
 TEST(KulonalloOszlopok, FindsAColumnThatStandsApartOnEveryLineOnce)
 {
     const auto nulla = [](std::size_t, double) { return 0.0; };
