@@ -53,6 +53,23 @@ bool Bom(std::string_view sor, std::size_t k);
 // last byte.
 bool CsakCr(std::string_view bajtok);
 
+// What the lines of a file, read one by one, tell of whether it is to be weighed whole by Utf32,
+// Utf16 and CsakCr: only a file with a zero byte, or without a line feed, can be so.
+class Egeszben {
+  public:
+    // Takes in a line and its line end.
+    void Sor(std::string_view sor, std::string_view sorveg)
+    {
+        nulla_ = nulla_ || sor.find('\0') != std::string_view::npos;
+        soremeles_ = soremeles_ || sorveg.find('\n') != std::string_view::npos;
+    }
+    bool Kell() const { return nulla_ || !soremeles_; }
+
+  private:
+    bool nulla_ = false;
+    bool soremeles_ = false;
+};
+
 } // namespace ellenor
 
 #endif

@@ -54,11 +54,9 @@ void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, st
 {
     sor.resize(p.birok);
     ertekek.resize(p.birok);
-    const float* pontok =
-        p.munkalap != nullptr ? nullptr : &p.t->pontok[p.t->sorok[p.sorok[r]].elso + p.elso];
     std::size_t n = 0;
     for (std::size_t b = 0; b < p.birok; b++) {
-        const float x = pontok != nullptr ? pontok[b] : p.munkalap->Pont(p.sorok[r], b);
+        const float x = p.Pont(r, b);
         if (!std::isnan(x) && !p.kulonallo[b]) {
             const std::int64_t m = szamok::Milliomodok(x);
             sor[n] = {m, b};

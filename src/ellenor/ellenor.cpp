@@ -333,8 +333,7 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
     };
     Sorolvaso be = forras.Sorai();
     std::size_t kovetkezo = 0; // where the next line starts in the file
-    bool nulla = false;        // a zero byte: UTF-16 or UTF-32, perhaps
-    bool soremeles = false;    // a line feed: not carriage returns alone
+    Egeszben egeszben;
     // The next line as the scorer reads it, the first without a UTF-8 byte-order mark, and
     // where it starts.
     const auto olvas = [&](std::string_view& szoveg, std::size_t& hely) {
@@ -345,8 +344,7 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
         hely = kovetkezo + szoveg.size() - sor.size();
         kovetkezo += szoveg.size() + be.Sorveg().size();
         szoveg = sor;
-        nulla = nulla || szoveg.find('\0') != std::string_view::npos;
-        soremeles = soremeles || be.Sorveg().find('\n') != std::string_view::npos;
+        egeszben.Sor(szoveg, be.Sorveg());
         return true;
     };
     std::string_view szoveg;
@@ -369,7 +367,7 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
     if (be.Hibas()) {
         forras.Hiba();
     }
-    const std::string_view bajtok = nulla || !soremeles ? forras.Egesz() : std::string_view();
+    const std::string_view bajtok = egeszben.Kell() ? forras.Egesz() : std::string_view();
     const Fajta egesz = Utf32(bajtok) ? Fajta::utf32 : Utf16(bajtok) ? Fajta::utf16 : Fajta::ures;
     if (egesz != Fajta::ures || CsakCr(bajtok)) {
         // The lines mean nothing until the whole file is mended; UTF counts its lines as text.

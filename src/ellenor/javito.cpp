@@ -38,7 +38,7 @@ bool UresMarad(std::string_view tartalom, bool pontosvesszos)
 
 // What a first reading of the whole file, line by line, tells the mending of each line.
 struct Atnezes {
-    bool egeszben = false;       // a zero byte, or no line feed: the whole file may need mending
+    Egeszben egeszben;           // whether the whole file may need mending
     bool pontosvesszos = false;  // a semicolon CSV
     bool vesszos_pontos = false; // a comma CSV whose marks have decimal points, such as 8.5,9,7
     // The last line that holds more than blanks, and with a semicolon CSV's semicolons as blanks.
@@ -50,7 +50,6 @@ struct Atnezes {
 Atnezes Atnez(Forras& forras)
 {
     Atnezes a;
-    bool soremeles = false;
     Sorolvaso be = forras.Sorai();
     std::string_view sor;
     for (std::size_t szam = 1; be.Kovetkezo(sor); szam++) {
@@ -58,17 +57,15 @@ Atnezes Atnez(Forras& forras)
         a.utolso_tartalmas = UresMarad(tartalom, false) ? a.utolso_tartalmas : szam;
         a.utolso_tartalmas_pontosvesszovel =
             UresMarad(tartalom, true) ? a.utolso_tartalmas_pontosvesszovel : szam;
-        a.egeszben = a.egeszben || sor.find('\0') != std::string_view::npos;
         a.pontosvesszos = a.pontosvesszos || sor.find(';') != std::string_view::npos;
         a.vesszos_pontos =
             a.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
-        soremeles = soremeles || be.Sorveg().find('\n') != std::string_view::npos;
+        a.egeszben.Sor(sor, be.Sorveg());
         a.meret += sor.size() + be.Sorveg().size();
     }
     if (be.Hibas()) {
         forras.Hiba();
     }
-    a.egeszben = a.egeszben || !soremeles;
     return a;
 }
 
@@ -278,7 +275,7 @@ void SoraitJavit(Forras& forras, const Atnezes& a, const Hatarok& h,
 void Javit(Forras& forras, const Hatarok& h, std::vector<Javitas>& javitasok, std::string* ki)
 {
     const Atnezes a = Atnez(forras);
-    if (a.egeszben) {
+    if (a.egeszben.Kell()) {
         std::string_view bajtok = forras.Egesz();
         std::string atirt; // the whole file, where it is rewritten before its lines are mended
         bool atirva = false;

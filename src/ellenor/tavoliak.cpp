@@ -113,10 +113,12 @@ float Sorrendbol(std::uint64_t k)
     return szamok::Lebego((b & szamok::elojelbit) != 0 ? b & ~szamok::elojelbit : ~b);
 }
 
+// Sorrendben as KadikKulcs takes it, inline.
+constexpr auto kulcs = [](float x) { return Sorrendben(x); };
+
 // The k-th smallest (from 0) of the many marks m, which stay where they are.
 float KadikPont(const std::vector<float>& m, std::size_t k)
 {
-    const auto kulcs = [](float x) { return Sorrendben(x); };
     return Sorrendbol(
         KadikKulcs(m.begin(), m.end(), k, kulcs, KulcskozOf(m.begin(), m.end(), kulcs)));
 }
@@ -125,7 +127,6 @@ float KadikPont(const std::vector<float>& m, std::size_t k)
 // empty.
 std::int64_t KetszerMedianjuk(const std::vector<float>& m)
 {
-    const auto kulcs = [](float x) { return Sorrendben(x); };
     const auto [also, felso] =
         KozepsoKulcsok(m.begin(), m.end(), kulcs, KulcskozOf(m.begin(), m.end(), kulcs));
     return szamok::Milliomodok(Sorrendbol(also)) + szamok::Milliomodok(Sorrendbol(felso));
