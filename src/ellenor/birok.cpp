@@ -47,56 +47,35 @@ std::size_t Sorszam(const Panel& p, std::size_t r)
                                  : p.t->sorok[p.sorok[r]].sor;
 }
 
-// The marks of row r of p that count, each in millionths with its judge, in the judges' order,
-// and their values alone in ertekek.
-void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor,
-           std::vector<std::int64_t>& ertekek)
+// The marks of row r of p that count, each in millionths with its judge, in the judges' order.
+void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, std::size_t>>& sor)
 {
     sor.resize(p.birok);
-    ertekek.resize(p.birok);
     std::size_t n = 0;
     for (std::size_t b = 0; b < p.birok; b++) {
         const float x = p.Pont(r, b);
         if (!std::isnan(x) && !p.kulonallo[b]) {
-            const std::int64_t m = szamok::Milliomodok(x);
-            sor[n] = {m, b};
-            ertekek[n] = m;
-            n++;
+            sor[n++] = {szamok::Milliomodok(x), b};
         }
     }
     sor.resize(n);
-    ertekek.resize(n);
 }
 
-// The middle of a row's marks, from which the median of the others is known without sorting:
-// the marks at places c - 1, c and c + 1 of the row in rising order, c being half its size.
-struct Kozep {
-    std::size_t n = 0;
-    std::int64_t alatta = 0;
-    std::int64_t kozep = 0;
-    std::int64_t felette = 0;
-};
-
-// The middle of a row's marks ertekek, three or more, which it reorders.
-Kozep KozepOf(std::vector<std::int64_t>& ertekek)
+// The middle of the marks sor of row r of p: a mark file's line's in sorkozepek where it is of as
+// many marks, for the marks that count on a line are among the row's; else worked out in ertekek.
+Kozep Kozepe(const Panel& p, std::size_t r,
+             const std::vector<std::pair<std::int64_t, std::size_t>>& sor,
+             const std::vector<Kozep>& sorkozepek, std::vector<std::int64_t>& ertekek)
 {
-    const std::size_t c = ertekek.size() / 2;
-    const auto k = ertekek.begin() + static_cast<std::ptrdiff_t>(c);
-    std::nth_element(ertekek.begin(), k, ertekek.end());
-    Kozep m{ertekek.size(), *std::max_element(ertekek.begin(), k), *k, 0};
-    m.felette = k + 1 == ertekek.end() ? *k : *std::min_element(k + 1, ertekek.end());
-    return m;
-}
-
-// Twice the median of a row's other marks than one of x, from its middle m: taking x out moves
-// each place at or above it one mark up.
-std::int64_t TobbiekKozepe(const Kozep& m, std::int64_t x)
-{
-    const std::int64_t also = m.alatta < x ? m.alatta : m.kozep; // the other marks' place c - 1
-    if (m.n % 2 == 0) {
-        return 2 * also; // an odd count of others, whose median is at c - 1
+    const std::size_t i = p.sorok[r];
+    if (p.munkalap == nullptr && i < sorkozepek.size() && sorkozepek[i].n == sor.size()) {
+        return sorkozepek[i];
     }
-    return also + (m.kozep < x ? m.kozep : m.felette);
+    ertekek.clear();
+    for (const auto& x : sor) {
+        ertekek.push_back(x.first);
+    }
+    return KozepOf(ertekek.begin(), ertekek.end(), [](std::int64_t x) { return x; });
 }
 
 // A value as an unsigned number in the order of the values, and the value of such a number.
@@ -250,15 +229,15 @@ void KulonalloOszlopok(Panel& p, Sortabla& t, std::vector<Eszrevetel>& ki)
     std::vector<std::int64_t> ertekek;
     std::size_t eldontetlen = p.birok; // judges whose column may still stand apart
     for (std::size_t r = 0; r < p.sorok.size() && eldontetlen > 0; r++) {
-        Sorba(p, r, sor, ertekek);
+        Sorba(p, r, sor);
         if (sor.size() < legkevesebb_biro) {
             continue;
         }
-        const Kozep m = KozepOf(ertekek);
+        const Kozep m = Kozepe(p, r, sor, {}, ertekek);
         for (const auto& [x, b] : sor) {
             Oszlop& o = oszlopok[b];
             const bool volt = o.allas == Allas::vegyes;
-            Hozzaad(o, r, 2 * x, TobbiekKozepe(m, x));
+            Hozzaad(o, r, 2 * x, m.KetszerTobbieke(x));
             eldontetlen -= !volt && o.allas == Allas::vegyes ? 1 : 0;
         }
     }
@@ -319,7 +298,8 @@ void Tavolodik(Biro& b, std::size_t sor, std::int64_t d2)
 // Each judge's differences, twice in millionths, one judge's after another's from its place in
 // eleje, and the keys that each judge's span, in kozok; fills in each judge's lines, sides and
 // the lines where it departs most.
-std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<std::size_t>& eleje,
+std::vector<std::int64_t> Kulonbsegek(const Panel& p, const std::vector<Kozep>& sorkozepek,
+                                      Jelentes& j, std::vector<std::size_t>& eleje,
                                       std::vector<Kulcskoz>& kozok)
 {
     kozok.assign(p.birok, Kulcskoz());
@@ -329,15 +309,15 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
     std::vector<std::pair<std::int64_t, std::size_t>> sor;
     std::vector<std::int64_t> ertekek;
     for (std::size_t r = 0; r < n; r++) {
-        Sorba(p, r, sor, ertekek);
+        Sorba(p, r, sor);
         if (sor.size() < legkevesebb_biro) {
             continue;
         }
         j.sorok++;
-        const Kozep m = KozepOf(ertekek);
+        const Kozep m = Kozepe(p, r, sor, sorkozepek, ertekek);
         const std::size_t sorszam = Sorszam(p, r);
         for (const auto& [x, b] : sor) {
-            const std::int64_t d2 = 2 * x - TobbiekKozepe(m, x);
+            const std::int64_t d2 = 2 * x - m.KetszerTobbieke(x);
             Biro& biro = j.birok[b];
             d[b * n + biro.sorok++] = d2;
             kozok[b].Hozzaad(Kulcsa(d2));
@@ -359,7 +339,7 @@ std::vector<std::int64_t> Kulonbsegek(const Panel& p, Jelentes& j, std::vector<s
 
 } // namespace
 
-Jelentes JelentesOf(const Panel& p)
+Jelentes JelentesOf(const Panel& p, const std::vector<Kozep>& sorkozepek)
 {
     Jelentes j;
     j.birok.resize(p.birok);
@@ -371,7 +351,7 @@ Jelentes JelentesOf(const Panel& p)
     }
     std::vector<std::size_t> eleje;
     std::vector<Kulcskoz> kozok;
-    std::vector<std::int64_t> d = Kulonbsegek(p, j, eleje, kozok);
+    std::vector<std::int64_t> d = Kulonbsegek(p, sorkozepek, j, eleje, kozok);
     Kulcskoz panelkoz; // the keys of all the distances
     // Each judge's level, then its differences become their distances from it, four times in
     // millionths, whose medians are eight times.

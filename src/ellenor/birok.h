@@ -5,6 +5,7 @@
 #define PONTOZAS_ELLENOR_BIROK_H
 
 #include "ellenor/eszrevetel.h"
+#include "ellenor/kozep.h"
 #include "ellenor/sortabla.h"
 #include "kozos/munkalap.h"
 
@@ -75,8 +76,9 @@ struct Jelentes {
 // How many lines a judge needs before a note may call it apart from the others.
 constexpr std::size_t jegyzet_sorok = 8;
 
-// The report on the panel p.
-Jelentes JelentesOf(const Panel& p);
+// The report on the panel p, taking a row's middle from sorkozepek, the middles of its table's
+// lines' marks that count, where that is of the same marks.
+Jelentes JelentesOf(const Panel& p, const std::vector<Kozep>& sorkozepek);
 
 // Appends a note for each judge of j that stands above or below the others, or strays, beyond
 // what chance gives.

@@ -205,9 +205,11 @@ void OszlopokatNez(Sortabla& t, std::size_t szokasos, const Hatarok& h, const ko
     Masszamuak(t, szokasos, ki);
     Panel panel = PanelOf(t, szokasos, rajt, osszegoszlop, m);
     KulonalloOszlopok(panel, t, ki);
-    Tavoliak(t, h, rajt, osszegoszlop, ki);
+    // The middles of the lines, which the report takes from the search for far marks.
+    std::vector<Kozep> sorkozepek;
+    Tavoliak(t, h, rajt, osszegoszlop, birok != nullptr ? &sorkozepek : nullptr, ki);
     if (birok != nullptr) {
-        *birok = JelentesOf(panel);
+        *birok = JelentesOf(panel, sorkozepek);
         Jegyzetek(*birok, ki);
     }
 }

@@ -120,7 +120,7 @@ constexpr auto kulcs = [](float x) { return Sorrendben(x); };
 float KadikPont(const std::vector<float>& m, std::size_t k)
 {
     return Sorrendbol(
-        KadikKulcs(m.begin(), m.end(), k, kulcs, KulcskozOf(m.begin(), m.end(), kulcs)));
+        KadikKulcs(m.begin(), m.end(), k, kulcs, KulcskozOf(m.begin(), m.end(), kulcs)).kulcs);
 }
 
 // Twice the median of the many marks m, in millionths, which stay where they are; m must not be
@@ -132,46 +132,43 @@ std::int64_t KetszerMedianjuk(const std::vector<float>& m)
     return szamok::Milliomodok(Sorrendbol(also)) + szamok::Milliomodok(Sorrendbol(felso));
 }
 
-// How many marks a line may have for sorting them to be the quicker way to their median.
-constexpr std::size_t kis_sor = 16;
-
-// Twice the median of the marks m, in millionths, which stay whole so; m must not be empty, and
-// is reordered unless it is long.
-std::int64_t KetszerMedian(std::vector<float>& m)
+// The middle of a line's marks m, which stay whole so; reordered unless they are many.
+Kozep SorKozepe(std::vector<float>& m)
 {
-    if (m.size() >= sok_ertek) {
-        return KetszerMedianjuk(m);
+    if (m.size() < sok_ertek) {
+        return KozepOf(m.begin(), m.end(), [](float x) { return szamok::Milliomodok(x); });
     }
-    const std::size_t k = m.size() / 2;
-    if (m.size() <= kis_sor) {
-        std::sort(m.begin(), m.end()); // quicker than selecting, on the few marks of a line
-    } else {
-        std::nth_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k), m.end());
-    }
-    const std::int64_t felso = szamok::Milliomodok(m[k]);
-    if (m.size() % 2 == 1) {
-        return 2 * felso;
-    }
-    return felso + szamok::Milliomodok(
-                       *std::max_element(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(k)));
+    const auto kulcsok = SzomszedosKulcsok(m.begin(), m.end(), m.size() / 2, kulcs,
+                                           KulcskozOf(m.begin(), m.end(), kulcs));
+    return {m.size(), szamok::Milliomodok(Sorrendbol(kulcsok[0])),
+            szamok::Milliomodok(Sorrendbol(kulcsok[1])),
+            szamok::Milliomodok(Sorrendbol(kulcsok[2]))};
 }
 
 // Twice the file's usual spread within lines, in millionths: the third quartile of the marks'
 // distances from their line's median, over the lines of three counted marks or more. The
 // distances are gathered, as floats, in tavolsagok, which holds room for them; sor is room for a
-// line. Sets kozepek to each line's twice-median, 0 for fewer than three counted marks.
+// line. Sets kozepek to each line's twice-median, 0 for fewer than three counted marks, and
+// sorkozepek, where given, to each line's middle, not worked out there.
 std::int64_t KetszerSzoras(const Sortabla& t, const Szamitott& szamit,
                            std::vector<float>& tavolsagok, std::vector<float>& sor,
-                           std::vector<std::int64_t>& kozepek)
+                           std::vector<std::int64_t>& kozepek, std::vector<Kozep>* sorkozepek)
 {
     tavolsagok.clear();
     kozepek.assign(t.sorok.size(), 0);
+    if (sorkozepek != nullptr) {
+        sorkozepek->assign(t.sorok.size(), Kozep());
+    }
     for (std::size_t i = 0; i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
         szamit.Sora(s, sor);
         if (sor.size() >= 3) {
-            const std::int64_t kozep = KetszerMedian(sor);
+            const Kozep m = SorKozepe(sor);
+            const std::int64_t kozep = m.Ketszer();
             kozepek[i] = kozep;
+            if (sorkozepek != nullptr) {
+                (*sorkozepek)[i] = m;
+            }
             for (float x : sor) {
                 tavolsagok.push_back(
                     static_cast<float>(std::abs(2 * szamok::Milliomodok(x) - kozep)));
@@ -288,7 +285,7 @@ struct Tavolisor {
 } // namespace
 
 void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
-              std::vector<Eszrevetel>& ki)
+              std::vector<Kozep>* sorkozepek, std::vector<Eszrevetel>& ki)
 {
     const bool hatarok = h.van_also || h.van_felso;
     const Szamitott szamit{t, rajt, osszegoszlop};
@@ -304,7 +301,7 @@ void Tavoliak(const Sortabla& t, const Hatarok& h, bool rajt, bool osszegoszlop,
             return;
         }
         fajlkozep = KetszerMedianjuk(mind);
-        szoras = KetszerSzoras(t, szamit, mind, sor, kozepek);
+        szoras = KetszerSzoras(t, szamit, mind, sor, kozepek, sorkozepek);
     }
     // Four times the upper fence, worked out only for a line whose median is sor_szorzo times the
     // file's, which is rare; -1 where most marks are equal and leave no spread to measure by.

@@ -1,10 +1,12 @@
 #include "ellenor/ellenor.h"
 #include "ellenor/elojelproba.h"
 #include "ellenor/kadik.h"
+#include "ellenor/kozep.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,10 +70,7 @@ std::vector<std::pair<Fajta, std::size_t>> BiroiOf(const std::string& bytes, boo
 
 using Biroi = std::vector<std::pair<Fajta, std::size_t>>;
 
-// A column of zeros, of marks out of 100 or of tenths is one finding naming its judge, and its
-// marks are not found again one a line; a judge who gives the same mark throughout, or stands
-// apart on all lines but one, is no such finding.
-TEST(KadikKulcs, FindsTheValueThatSortingPutsInPlaceWithDigitsOfEitherSize)
+TEST(KadikKulcs, FindsTheValueThatSortingPutsInPlaceAndItsNeighboursWithDigitsOfEitherSize)
 {
     // Values over 61 bits and many alike, on both sides of the count where digits grow.
     for (const std::size_t n : {nehany_ertek + 1, sok_ertek + 1}) {
@@ -88,13 +87,50 @@ TEST(KadikKulcs, FindsTheValueThatSortingPutsInPlaceWithDigitsOfEitherSize)
         const Kulcskoz koz = KulcskozOf(v.begin(), v.end(), kulcs);
         std::vector<std::int64_t> sorted = v;
         std::sort(sorted.begin(), sorted.end());
-        for (const std::size_t k : {std::size_t{0}, n / 2, n - 1}) {
-            EXPECT_EQ(KadikKulcs(v.begin(), v.end(), k, kulcs, koz), kulcs(sorted[k]))
+        const auto sorban = [&](std::size_t k) { return kulcs(sorted[k]); };
+        for (const std::size_t k : {std::size_t{0}, n / 2, n / 2 + 1, n - 1}) {
+            EXPECT_EQ(KadikKulcs(v.begin(), v.end(), k, kulcs, koz).kulcs, sorban(k))
                 << n << " values, the " << k << "th";
+            const std::array<std::uint64_t, 3> szomszedok{sorban(k == 0 ? k : k - 1), sorban(k),
+                                                          sorban(k + 1 == n ? k : k + 1)};
+            EXPECT_EQ(SzomszedosKulcsok(v.begin(), v.end(), k, kulcs, koz), szomszedok)
+                << n << " values, around the " << k << "th";
         }
     }
 }
 
+// The median of the others, from a row's middle, against taking the mark out and selecting again,
+// on rows of both parities with marks alike, from the few that are sorted to the many that are
+// not.
+TEST(Kozep, GivesTheMedianOfTheOtherMarksAsTakingOneOutDoes)
+{
+    std::uint64_t state = 1;
+    for (const std::size_t n :
+         {std::size_t{3}, std::size_t{4}, std::size_t{9}, kis_sor + 1, kis_sor + 2}) {
+        for (int sor = 0; sor < 20; sor++) {
+            std::vector<std::int64_t> v(n);
+            for (std::int64_t& x : v) {
+                state = state * 6364136223846793005u + 1442695040888963407u;
+                x = static_cast<std::int64_t>(state >> 61) * 500000; // 0 to 3.5, alike
+            }
+            std::vector<std::int64_t> eredeti = v;
+            const Kozep m = KozepOf(v.begin(), v.end(), [](std::int64_t x) { return x; });
+            for (std::size_t i = 0; i < n; i++) {
+                std::vector<std::int64_t> tobbi = eredeti;
+                tobbi.erase(tobbi.begin() + static_cast<std::ptrdiff_t>(i));
+                std::sort(tobbi.begin(), tobbi.end());
+                const std::size_t c = tobbi.size() / 2;
+                const std::int64_t ketszer =
+                    tobbi.size() % 2 == 1 ? 2 * tobbi[c] : tobbi[c - 1] + tobbi[c];
+                EXPECT_EQ(m.KetszerTobbieke(eredeti[i]), ketszer) << n << " marks, row " << sor;
+            }
+        }
+    }
+}
+
+// A column of zeros, of marks out of 100 or of tenths is one finding naming its judge, and its
+// marks are not found again one a line; a judge who gives the same mark throughout, or stands
+// apart on all lines but one, is no such finding.
 TEST(KulonalloOszlopok, FindsAColumnThatStandsApartOnEveryLineOnce)
 {
     const auto nulla = [](std::size_t, double) { return 0.0; };
