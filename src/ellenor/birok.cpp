@@ -61,6 +61,9 @@ void Sorba(const Panel& p, std::size_t r, std::vector<std::pair<std::int64_t, st
     sor.resize(n);
 }
 
+// KozepOf's millionths of a value that is in millionths already.
+constexpr auto milliomodban = [](std::int64_t x) { return x; };
+
 // The middle of the marks sor of row r of p: a mark file's line's in sorkozepek where it is of as
 // many marks, for the marks that count on a line are among the row's; else worked out in ertekek.
 Kozep Kozepe(const Panel& p, std::size_t r,
@@ -75,7 +78,7 @@ Kozep Kozepe(const Panel& p, std::size_t r,
     for (const auto& x : sor) {
         ertekek.push_back(x.first);
     }
-    return KozepOf(ertekek.begin(), ertekek.end(), [](std::int64_t x) { return x; });
+    return KozepOf(ertekek.begin(), ertekek.end(), milliomodban);
 }
 
 // A value as an unsigned number in the order of the values, and the value of such a number.
@@ -112,12 +115,7 @@ std::int64_t KetszerMedian(std::vector<std::int64_t>& v, std::size_t eleje, std:
     if (vege - eleje >= nehany_ertek) {
         return KetszerMedianjuk(e, z, koz);
     }
-    if (eleje == vege) {
-        return 0;
-    }
-    const auto k = e + static_cast<std::ptrdiff_t>((vege - eleje) / 2);
-    std::nth_element(e, k, z);
-    return (vege - eleje) % 2 == 1 ? 2 * *k : *k + *std::max_element(e, k);
+    return eleje == vege ? 0 : KozepOf(e, z, milliomodban).Ketszer();
 }
 
 // x / n rounded to the nearest whole number, halves away from zero.

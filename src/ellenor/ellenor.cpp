@@ -317,10 +317,13 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
     std::vector<std::size_t> nevesek; // the lines that start with a name
     std::vector<float> pontok;
     std::vector<Szakasz> helyek;
-    const auto sort_olvas = [&](std::string_view szoveg, std::size_t hely, std::size_t sor,
-                                bool tablaban) {
+    Sorolvaso be = forras.Sorai();
+    Egeszben egeszben;
+    // The line szoveg that be read last, as line sor of the file: it starts its own length and
+    // its line end's before where be stands, so after any byte-order mark.
+    const auto sort_olvas = [&](std::string_view szoveg, std::size_t sor, bool tablaban) {
         Sor s;
-        s.hely = hely;
+        s.hely = be.Olvasott() - be.Sorveg().size() - szoveg.size();
         s.hossz = szoveg.size();
         s.sor = sor;
         s.tablaban = tablaban;
@@ -331,36 +334,22 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
         SortNez(s, szoveg, t.sorok.size(), megall, helyek, ki, nevesek);
         t.sorok.push_back(s);
     };
-    Sorolvaso be = forras.Sorai();
-    std::size_t kovetkezo = 0; // where the next line starts in the file
-    Egeszben egeszben;
-    // The next line as the scorer reads it, the first without a UTF-8 byte-order mark, and
-    // where it starts.
-    const auto olvas = [&](std::string_view& szoveg, std::size_t& hely) {
-        if (!be.Kovetkezo(szoveg)) {
-            return false;
-        }
-        const std::string_view sor = kovetkezo == 0 ? BomNelkul(szoveg) : szoveg;
-        hely = kovetkezo + szoveg.size() - sor.size();
-        kovetkezo += szoveg.size() + be.Sorveg().size();
-        szoveg = sor;
+    const bool uressel = TablatOlvas(be, [&](std::string_view szoveg) {
         egeszben.Sor(szoveg, be.Sorveg());
-        return true;
-    };
-    std::string_view szoveg;
-    std::size_t hely = 0;
-    bool uressel = olvas(szoveg, hely);
-    for (; uressel && !szoveg.empty(); uressel = olvas(szoveg, hely)) {
-        sort_olvas(szoveg, hely, t.sorok.size() + 1, true);
-    }
+        sort_olvas(szoveg, t.sorok.size() + 1, true);
+    });
     versenyzok = t.sorok.size();
     const std::size_t vegsor = versenyzok + 1; // the empty line that ends the table, if any
     std::size_t utana = 0;                     // how many lines follow it
     std::size_t tartalmas = 0;                 // how many of those hold more than blanks
+    if (uressel) {
+        egeszben.Sor("", be.Sorveg());
+    }
     // The lines after it are checked too, as --fix makes the scorer read them.
-    for (; uressel && olvas(szoveg, hely); utana++) {
+    for (std::string_view szoveg; uressel && be.Kovetkezo(szoveg); utana++) {
+        egeszben.Sor(szoveg, be.Sorveg());
         if (!Csupaures(szoveg)) {
-            sort_olvas(szoveg, hely, vegsor + 1 + utana, false);
+            sort_olvas(szoveg, vegsor + 1 + utana, false);
             tartalmas++;
         }
     }

@@ -61,8 +61,8 @@ Atnezes Atnez(Forras& forras)
         a.vesszos_pontos =
             a.vesszos_pontos || (VesszosCsv(sor) && sor.find('.') != std::string_view::npos);
         a.egeszben.Sor(sor, be.Sorveg());
-        a.meret += sor.size() + be.Sorveg().size();
     }
+    a.meret = be.Olvasott();
     if (be.Hibas()) {
         forras.Hiba();
     }

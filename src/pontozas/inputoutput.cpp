@@ -166,8 +166,6 @@ template <typename T> void VektorLista(std::vector<T>& v)
 
 } // namespace
 
-// As the classic locale has it. A line feed never reaches the scanner: it ends the line.
-
 bool Csupaures(std::string_view s)
 {
     return std::all_of(s.begin(), s.end(), Ures);
@@ -216,6 +214,7 @@ bool Sorolvaso::Kovetkezo(std::string_view& sor)
     }
     const std::string_view veg = "\r\n";
     sorveg_ = lf == nincs ? veg.substr(0, cr ? 1 : 0) : veg.substr(cr ? 0 : 1);
+    olvasott_ += sor.size() + sorveg_.size();
     return true;
 }
 

@@ -40,7 +40,8 @@ std::string Irva(float x);
 
 // The reader's parts, which the checker shares so that it reads every line as the scorer does.
 
-// Whether c separates marks: a space, tab, vertical tab, form feed or carriage return.
+// Whether c separates marks, as the classic locale has it: a space, tab, vertical tab, form feed
+// or carriage return. A line feed never reaches the scanner: it ends the line.
 inline bool Ures(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
@@ -64,6 +65,8 @@ class Sorolvaso {
     bool Kovetkezo(std::string_view& sor);
     // The line end that the last line had: "\n", "\r\n", "\r" or none.
     std::string_view Sorveg() const { return sorveg_; }
+    // How many bytes the lines so far took, with their line ends.
+    std::size_t Olvasott() const { return olvasott_; }
     bool Hibas() const { return hiba_; }
 
   private:
@@ -72,6 +75,7 @@ class Sorolvaso {
     std::string_view hatra_; // what is left of it, or of the bytes
     std::string sor_;        // a line that spans blocks
     std::string_view sorveg_;
+    std::size_t olvasott_ = 0;
     bool hiba_ = false;
 };
 

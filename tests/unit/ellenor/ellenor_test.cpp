@@ -39,12 +39,10 @@ namespace {
 
 using Hely = std::tuple<std::size_t, std::size_t, Fajta>; // line, column, kind
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 // The file t2.txt of bytes in dir, open to be read.
-File Written(const TempDir& dir, const std::string& bytes)
+kozos::Fajl Written(const TempDir& dir, const std::string& bytes)
 {
-    return File(std::fopen(dir.Write("t2.txt", bytes).c_str(), "rb"), &std::fclose);
+    return kozos::Fajl(std::fopen(dir.Write("t2.txt", bytes).c_str(), "rb"), &std::fclose);
 }
 
 // The findings in bytes. A file of those bytes, read line by line and again where a finding
@@ -54,7 +52,7 @@ std::vector<Eszrevetel> FindingsOf(const std::string& bytes, const Hatarok& h = 
     std::size_t competitors = 0;
     std::vector<Eszrevetel> findings = Ellenoriz(bytes, h, competitors);
     const TempDir dir;
-    const File f = Written(dir, bytes);
+    const kozos::Fajl f = Written(dir, bytes);
     Forras file(f.get());
     std::size_t read_from_file = 0;
     EXPECT_EQ(Ellenoriz(file, h, read_from_file), findings) << "read from a file";
@@ -68,7 +66,7 @@ std::string MendedAs(const std::string& bytes, const Hatarok& h, std::vector<Jav
 {
     const std::string mended = Javitott(bytes, h, mendings);
     const TempDir dir;
-    const File f = Written(dir, bytes);
+    const kozos::Fajl f = Written(dir, bytes);
     Forras file(f.get());
     const auto kinds = [](const std::vector<Javitas>& list) {
         std::vector<std::pair<std::size_t, Javitasfajta>> k;
