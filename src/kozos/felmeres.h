@@ -23,13 +23,17 @@ struct Oszlopdb {
     std::size_t pont = 0;
     std::size_t szoveg = 0; // text that is no mark nor a word of a mark's place
     std::size_t mas = 0;    // words for no score, error values, dates
+    std::size_t hibak = 0;  // of those, error values and dates, what a spreadsheet leaves of a mark
 
-    bool Pontoszlop() const { return pont > 0 && pont + mas >= szoveg; }
+    // Marks, or what a spreadsheet made of them, as a judge's column holds them: a column formatted
+    // as dates holds no mark at all.
+    bool Pontoszlop() const { return pont + hibak > 0 && pont + mas >= szoveg; }
     void Hozza(Fajta k)
     {
         pont += k == Fajta::pont ? 1 : 0;
         szoveg += k == Fajta::szoveg ? 1 : 0;
         mas += k != Fajta::pont && k != Fajta::szoveg && k != Fajta::ures ? 1 : 0;
+        hibak += k == Fajta::hibaertek || k == Fajta::datum ? 1 : 0;
     }
 };
 

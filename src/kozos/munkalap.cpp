@@ -67,8 +67,8 @@ Oszlopkep Oszlopkepe(const Felmeres& f, bool fejlec, char jel)
 {
     Oszlopkep k;
     k.db = f.oszlopok;
+    k.db.resize(std::max(k.db.size(), f.elso.size()));
     if (!fejlec) {
-        k.db.resize(std::max(k.db.size(), f.elso.size()));
         for (std::size_t j = 0; j < f.elso.size(); j++) {
             k.db[j].Hozza(Fajtaja(f.elso[j], jel != ',' || f.elso_idezett[j]));
         }
@@ -101,7 +101,7 @@ std::vector<bool> Jelolve(const std::vector<std::size_t>& o, std::size_t n)
 // The column j beyond the file's last one, which an option names.
 Olvasas Nincsilyen(const Felmeres& f, std::size_t j, std::size_t szelesseg)
 {
-    return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0};
+    return {Olvashiba::nincs_ilyen, f.elso_sor, j, szelesseg, 0, ""};
 }
 
 // Sets the columns of the categories, the start numbers and the judges in m, as mod says or as
@@ -119,12 +119,16 @@ Olvasas Birooszlopok(const Felmeres& f, const Oszlopkep& k, const Olvasasmod& mo
     const std::vector<bool> nev_adott = Jelolve(mod.nevoszlopok, szelesseg);
     m.birooszlopok = mod.birooszlopok;
     for (std::size_t j = 0; mod.birooszlopok.empty() && j < szelesseg; j++) {
-        if (k.db[j].Pontoszlop() && !Foglalt(k, m, j) && !nev_adott[j]) {
+        const bool pontok = k.db[j].Pontoszlop() || k.szerep[j] == Szerep::biro;
+        if (k.szerep[j] == Szerep::ertek && k.db[j].pont + k.db[j].hibak > 0) {
+            return {Olvashiba::ertekoszlop, f.elso_sor, j, 0, 0, f.elso[j]};
+        }
+        if (pontok && !Foglalt(k, m, j) && !nev_adott[j]) {
             m.birooszlopok.push_back(j);
         }
     }
     if (m.birooszlopok.empty()) {
-        return {Olvashiba::nincs_pont, f.elso_sor, 0, 0, 0};
+        return {Olvashiba::nincs_pont, f.elso_sor, 0, 0, 0, ""};
     }
     for (std::size_t j : m.birooszlopok) {
         if (j >= szelesseg) {
@@ -152,7 +156,7 @@ Olvasas Nevoszlopok(const Felmeres& f, const Oszlopkep& k, bool fejlec, const Ol
     }
     const bool megadva = !mod.birooszlopok.empty() || !mod.nevoszlopok.empty();
     if (!megadva && elso_szoveg < szelesseg && m.birooszlopok.front() < elso_szoveg) {
-        return {Olvashiba::szam_elol, f.elso_sor, m.birooszlopok.front(), 0, 0};
+        return {Olvashiba::szam_elol, f.elso_sor, m.birooszlopok.front(), 0, 0, ""};
     }
     m.nevoszlopok = mod.nevoszlopok;
     for (std::size_t j = 0; j < szelesseg; j++) {
@@ -198,6 +202,15 @@ std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)
     return j < c.size() ? std::string_view(c[j]) : std::string_view();
 }
 
+// The decimals written in a mark's cell, as many as a float's shortest decimal may have.
+unsigned char Tizedesek(std::string_view cella)
+{
+    constexpr std::size_t legtobb = 9;
+    const std::size_t jel = cella.find_first_of(".,");
+    return static_cast<unsigned char>(
+        jel == cella.npos ? 0 : std::min(cella.size() - jel - 1, legtobb));
+}
+
 // Reads each row below the heading into a competitor of m.
 void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
 {
@@ -208,6 +221,7 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
         static_cast<std::size_t>(std::count(szoveg.begin(), szoveg.end(), '\n')) + 1;
     m.versenyzok.reserve(sorok_szama);
     m.pontok.reserve(sorok_szama * m.Birok());
+    m.utolso_tizedesei.reserve(sorok_szama);
     m.nevek.reserve(m.nevoszlopok.empty() ? 0 : sorok_szama);
     m.kategoriak.reserve(m.kategoria == nincs_oszlop ? 0 : sorok_szama);
     m.rajtszamok.reserve(m.rajtszam == nincs_oszlop ? 0 : sorok_szama);
@@ -249,6 +263,9 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
                 m.gondok.push_back({Gond::szoveg, v.sor, j, versenyzo, std::string(cella), ""});
             }
             m.pontok.push_back(x);
+            if (j == m.birooszlopok.back()) {
+                m.utolso_tizedesei.push_back(Tizedesek(cella));
+            }
             if (!std::isnan(x)) {
                 pontok.push_back(x);
             }
@@ -327,7 +344,7 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
     const Felmeres f = Felmer(szoveg, m.elvalaszto, std::numeric_limits<std::size_t>::max());
     const bool fejlec = mod.fejlec ? *mod.fejlec : Fejleces(f, m.elvalaszto);
     if (m.elvalaszto == ',' && f.hosszu != 0) {
-        return {Olvashiba::vesszok, f.hosszu, 0, f.hosszu_db, f.elso.size()};
+        return {Olvashiba::vesszok, f.hosszu, 0, f.hosszu_db, f.elso.size(), ""};
     }
     m.fejlec = fejlec ? f.elso_sor : 0;
     const Olvasas o = Oszlopok(f, fejlec, mod, m);

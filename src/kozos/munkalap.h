@@ -67,6 +67,9 @@ struct Munkalap {
     std::vector<std::string> rajtszamok;
     // Each competitor's marks, a row of birooszlopok.size() a competitor; NaN for no mark.
     std::vector<float> pontok;
+    // The decimals written in each competitor's cell of the last judge, which a formula's mean
+    // shows to a fixed number (8,00), whatever its value.
+    std::vector<unsigned char> utolso_tizedesei;
     std::vector<Cellagond> gondok;
 
     std::size_t Birok() const { return birooszlopok.size(); }
@@ -79,8 +82,9 @@ struct Munkalap {
 // Why a file cannot be read as an export: its cells cannot be told apart (a comma CSV whose rows
 // have other counts of cells than its heading, as unquoted decimal commas give); a column of
 // numbers before the names, which may be start numbers; no column of marks; a column that an
-// option names beyond the file's last one.
-enum class Olvashiba { nincs, vesszok, szam_elol, nincs_pont, nincs_ilyen };
+// option names beyond the file's last one; a column of values that are no judge's marks, as a
+// difficulty, which the sheet would otherwise score as a judge.
+enum class Olvashiba { nincs, vesszok, szam_elol, nincs_pont, nincs_ilyen, ertekoszlop };
 
 struct Olvasas {
     Olvashiba hiba = Olvashiba::nincs;
@@ -88,6 +92,7 @@ struct Olvasas {
     std::size_t oszlop = 0; // the column
     std::size_t db = 0;     // the cells there
     std::size_t vart = 0;   // the cells expected
+    std::string fejlec;     // the column's heading
 };
 
 // Whether bajtok is a spreadsheet's export rather than a mark file: UTF-16, or cells separated by

@@ -178,6 +178,15 @@ std::string Olvashibaja(const Olvasas& o, Nyelv nyelv)
     case Olvashiba::nincs_ilyen:
         return hu ? Nevelos(o.oszlop) + " oszlop a fájl utolsó oszlopa után van"
                   : "column " + Oszlopbetu(o.oszlop) + " is beyond the file's last column";
+    case Olvashiba::ertekoszlop:
+        return hu ? Nevelos(o.oszlop) + " oszlopban (" + Idezve(o.fejlec, true) +
+                        ") nem bírói pontok állnak: a nehézségi fokot vagy a szorzót --factors "
+                        "fájlban adja meg, más ilyen oszlopot hagyjon ki a mentésből, vagy adja "
+                        "meg a bírók oszlopait: --judge-columns"
+                  : "column " + Oszlopbetu(o.oszlop) + " (" + Idezve(o.fejlec, false) +
+                        ") holds no judge's marks: give a difficulty or a factor in a --factors "
+                        "file, leave any other such column out of the export, or name the "
+                        "judges' columns: --judge-columns";
     case Olvashiba::nincs:
         break;
     }

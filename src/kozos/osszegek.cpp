@@ -25,13 +25,14 @@ bool Kerekitve(float x, double e, int tizedesek)
 }
 
 // What x is of the values ertekek: their sum (bit 0), mean (bit 1), or mean without one lowest
-// and one highest (bit 2), rounded to x's decimals. A judge may give the others' mean, and a
-// competitor a column's, by chance, as when every mark is the same: a mean counts only where x
-// has more decimals than the values, as a formula's result has, and a sum only above them all.
+// and one highest (bit 2), rounded to x's decimals, or to the irt_tizedesek its cell shows. A judge
+// may give the others' mean, and a competitor a column's, by chance, as when every mark is the
+// same: a mean counts only where x has more decimals than the values, as a formula's result has,
+// and a sum only above them all.
 constexpr unsigned osszege = 1;
 constexpr unsigned atlaga = 2;
 constexpr unsigned csonkaatlaga = 4;
-unsigned Egyezes(float x, const std::vector<float>& ertekek)
+unsigned Egyezes(float x, const std::vector<float>& ertekek, int irt_tizedesek = 0)
 {
     double ossz = 0;
     for (float e : ertekek) {
@@ -40,7 +41,7 @@ unsigned Egyezes(float x, const std::vector<float>& ertekek)
     const auto [lo, hi] = std::minmax_element(ertekek.begin(), ertekek.end());
     const double n = static_cast<double>(ertekek.size());
     const double kozepek = ossz - static_cast<double>(*lo) - static_cast<double>(*hi);
-    const int t = Tizedesei(x);
+    const int t = std::clamp(irt_tizedesek, Tizedesei(x), static_cast<int>(szamok::tizesszam) - 1);
     const bool csonka = ertekek.size() >= 3 && Kerekitve(x, kozepek / (n - 2), t);
     const unsigned egyezes = (Kerekitve(x, ossz, t) && x > *hi ? osszege : 0) |
                              (Kerekitve(x, ossz / n, t) ? atlaga : 0) | (csonka ? csonkaatlaga : 0);
@@ -73,7 +74,7 @@ void Osszegoszlop(Munkalap& m)
             }
         }
         if (!std::isnan(m.Pont(v, n - 1)) && masok.size() >= 2) {
-            egyezes &= Egyezes(m.Pont(v, n - 1), masok);
+            egyezes &= Egyezes(m.Pont(v, n - 1), masok, m.utolso_tizedesei[v]);
             sorok++;
         }
     }
@@ -89,6 +90,7 @@ void Osszegoszlop(Munkalap& m)
         }
     }
     m.pontok = std::move(pontok);
+    m.utolso_tizedesei.clear();
     m.birooszlopok.pop_back();
     m.birok.pop_back();
 }

@@ -1,5 +1,8 @@
 #include "kozos/oszlopnevek.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kozos {
 
 namespace {
@@ -54,7 +57,30 @@ constexpr Szo fejlecszavak[] = {
     {"average", Szerep::osszeg},
     {"score", Szerep::osszeg},
     {"result", Szerep::osszeg},
+    {"nehézség", Szerep::ertek},
+    {"nehezseg", Szerep::ertek},
+    {"nehézségi fok", Szerep::ertek},
+    {"nehezsegi fok", Szerep::ertek},
+    {"dd", Szerep::ertek},
+    {"difficulty", Szerep::ertek},
+    {"szorzó", Szerep::ertek},
+    {"szorzo", Szerep::ertek},
+    {"factor", Szerep::ertek},
+    {"levonás", Szerep::ertek},
+    {"levonas", Szerep::ertek},
+    {"deduction", Szerep::ertek},
+    {"penalty", Szerep::ertek},
+    {"büntetés", Szerep::ertek},
+    {"buntetes", Szerep::ertek},
+    {"bónusz", Szerep::ertek},
+    {"bonusz", Szerep::ertek},
+    {"bonus", Szerep::ertek},
 };
+
+// The words of a judge's heading, small, before or after its number: "2. bíró", "Judge 2". A
+// letter alone is a judge's only with a number: "B2", "J 2".
+constexpr std::string_view birok[] = {"bíró", "biro", "judge", "pontozó", "pontozo"};
+constexpr std::string_view biro_betuk[] = {"b", "j"};
 
 // Words for no score, small.
 constexpr std::string_view kimaradasok[] = {
@@ -79,6 +105,26 @@ std::string_view Vagva(std::string_view s)
         s.remove_prefix(1);
     }
     return s;
+}
+
+// s without the number, points and blanks at either end.
+std::string_view Szamnelkul(std::string_view s, bool& volt)
+{
+    constexpr std::string_view szel = "0123456789. ";
+    const std::size_t eleje = std::min(s.find_first_not_of(szel), s.size());
+    const std::size_t vege = s.find_last_not_of(szel);
+    const std::string_view bent = s.substr(eleje, vege == s.npos ? 0 : vege + 1 - eleje);
+    volt = bent.size() < s.size() && s.find_first_of("0123456789") != s.npos;
+    return bent;
+}
+
+bool Biro(const std::string& kis)
+{
+    bool szam = false;
+    const std::string_view szo = Szamnelkul(kis, szam);
+    const auto van = [&](std::string_view sz) { return sz == szo; };
+    return std::any_of(std::begin(birok), std::end(birok), van) ||
+           (szam && std::any_of(std::begin(biro_betuk), std::end(biro_betuk), van));
 }
 
 } // namespace
@@ -107,7 +153,7 @@ Szerep Szerepe(std::string_view fejlec)
             return sz.szerep;
         }
     }
-    return Szerep::semmi;
+    return Biro(kis) ? Szerep::biro : Szerep::semmi;
 }
 
 bool Kimaradt(std::string_view cella)

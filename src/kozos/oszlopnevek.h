@@ -8,9 +8,11 @@
 
 namespace kozos {
 
-// The job that a heading cell names: a column of names, of categories, of start numbers, or of
-// a total or mean that the spreadsheet computes; none for a judge's or any other heading.
-enum class Szerep { semmi, nev, kategoria, rajtszam, osszeg };
+// The job that a heading cell names: a column of names, of categories, of start numbers, of a
+// total or mean that the spreadsheet computes, of a judge's marks ("2. bíró", "Judge 2", "B2"),
+// or of a value per competitor that is no judge's mark (a difficulty, a factor, a deduction or
+// a bonus); none for any other heading, a judge's name among them.
+enum class Szerep { semmi, nev, kategoria, rajtszam, osszeg, biro, ertek };
 
 Szerep Szerepe(std::string_view fejlec);
 

@@ -154,6 +154,7 @@ TEST(MunkalapOlvas, WhatCannotBeToldIsAnErrorThatNamesTheCells)
          2},
         {"12;Kovács;8;9;9\n13;Nagy;7;8;8\n", Olvashiba::szam_elol, 1},
         {"Név;Egyesület\nKiss;SE\nNagy;TC\n", Olvashiba::nincs_pont, 1},
+        {"Név;1. bíró;2. bíró;3. bíró;DD\nA;8;9;7;2,1\nB;7;7;7;1,9\n", Olvashiba::ertekoszlop, 1},
     };
     for (const auto& e : esetek) {
         Munkalap m;
@@ -166,6 +167,26 @@ TEST(MunkalapOlvas, WhatCannotBeToldIsAnErrorThatNamesTheCells)
     const Munkalap m = Olvasott("12;Kovács;8;9;9\n13;Nagy;7;8;8\n", mod);
     EXPECT_EQ(m.rajtszamok[1], "13");
     EXPECT_EQ(m.birooszlopok, (std::vector<std::size_t>{2, 3, 4}));
+}
+
+TEST(MunkalapOlvas, EveryJudgesColumnIsKeptWhateverTheSpreadsheetLeftInIt)
+{
+    const struct {
+        const char* bajtok;
+        std::vector<std::size_t> birok;
+    } esetek[] = {
+        // A column formatted as dates, and one of error values, hold no mark at all.
+        {"Név;1. bíró;2. bíró;3. bíró;4. bíró\nA;9;febr.09;8;7\nB;7;jan.08;7,5;9\n", {1, 2, 3, 4}},
+        {"A;9;#N/A;8;7\nB;7;#N/A;7,5;9\nC;8;#N/A;8;8\n", {1, 2, 3, 4}},
+        // A judge headed as one who gave no mark at all.
+        {"Név;B1;B2;B3;B4\nA;9;8;7;\nB;7;7,5;9;\n", {1, 2, 3, 4}},
+        // A mean to fixed decimals, whole on one row.
+        {"Név;1. bíró;2. bíró;3. bíró;Átl.\nA;8;9;7;8,00\nB;7;7;7,5;7,17\nC;9;9,5;9;9,17\n",
+         {1, 2, 3}},
+    };
+    for (const auto& e : esetek) {
+        EXPECT_EQ(Olvasott(e.bajtok).birooszlopok, e.birok) << e.bajtok;
+    }
 }
 
 TEST(MunkalapOlvas, CommaCsvReadsDecimalCommasOnlyInQuotes)
