@@ -99,6 +99,17 @@ std::string Dontesnevek()
     return nevek;
 }
 
+// What --absent names: skip, the mean of the marks there are; mean, the others' mean in the
+// absent judge's place.
+bool Hianyzobol(const std::string& text, std::optional<eredmeny::Hianyzo>& h)
+{
+    if (text != "skip" && text != "mean") {
+        return false;
+    }
+    h = text == "mean" ? eredmeny::Hianyzo::atlag : eredmeny::Hianyzo::kihagy;
+    return true;
+}
+
 // The values of a list, separated by commas.
 std::vector<std::string> Lista(const std::string& text)
 {
@@ -156,12 +167,13 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     if (!kozos::Szetbont(
             argc, argv,
             kozos::Es({"--names", "--tie-break", "--drop", "--category", "--marks-out",
-                       "--without-judge"},
+                       "--without-judge", "--absent"},
                       kozos::Es(reszkapcsolok, kozos::olvasas_ertekesek)),
             {"--sum", "--csv", "--json", "--help", "--version", kozos::jegyfajl_kapcsolo}, sor, r,
             true)) {
         return kozos::RosszParancs(program, r, nyelv);
     }
+    std::optional<eredmeny::Hianyzo> hianyzo;
     for (const kozos::Kapcsolo& k : sor.kapcsolok) {
         bool kezelt = false;
         std::string valasztasok;
@@ -189,12 +201,18 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
         } else if (k.nev == "--drop" && !Egesz(k.ertek, p.szabaly.elhagyott)) {
             return kozos::RosszParancs(program, {kozos::Parancshiba::egesz_kell, k.nev, k.ertek},
                                        nyelv);
+        } else if (k.nev == "--absent" && !Hianyzobol(k.ertek, hianyzo)) {
+            return kozos::RosszParancs(
+                program, {kozos::Parancshiba::valasztas_kell, k.nev, k.ertek}, nyelv, "skip, mean");
         }
         p.szabaly.osszeg = p.szabaly.osszeg || k.nev == "--sum";
         p.forma = k.nev == "--csv" ? Forma::csv : k.nev == "--json" ? Forma::json : p.forma;
         p.sugo = p.sugo || k.nev == "--help";
         p.valtozat = p.valtozat || k.nev == "--version";
     }
+    // The sports that add their marks put the others' mean in an absent judge's place.
+    p.szabaly.hianyzo =
+        hianyzo.value_or(p.szabaly.osszeg ? eredmeny::Hianyzo::atlag : eredmeny::Hianyzo::kihagy);
     if (!sor.fajlok.empty()) {
         p.fajl = sor.fajlok[0];
     }
@@ -238,11 +256,16 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
                                               nyelv);
         return hiba;
     }
+    std::vector<std::size_t> hianyok;
+    for (std::size_t v = 0; b.munkalap && v < t.size(); v++) {
+        hianyok.push_back(b.munkalap->Hianyzik(v));
+    }
     std::vector<std::size_t> csoportok;
     const bool csoportos = !kategoriak.empty();
     const std::vector<eredmeny::Helyezett> rangsor =
-        csoportos ? eredmeny::KategoriankentRangsor(t, kategoriak, p.kategoria, szabaly, csoportok)
-                  : eredmeny::Rangsor(t, szabaly);
+        csoportos ? eredmeny::KategoriankentRangsor(t, kategoriak, p.kategoria, szabaly, csoportok,
+                                                    hianyok)
+                  : eredmeny::Rangsor(t, szabaly, hianyok);
     const eredmeny::Lap lap{t,
                             rangsor,
                             szabaly,

@@ -52,8 +52,8 @@ void Ketertelmuek(const std::vector<Helyezett>& rangsor, std::size_t eleje, std:
 std::string Elhagyottak(const Lap& lap, std::size_t v, char tizedes)
 {
     const std::vector<float>& sor = lap.tabla[v];
-    const std::vector<std::size_t> ki = Kihagyottak(sor, lap.szabaly);
     const kozos::Munkalap& m = *lap.munkalap;
+    const std::vector<std::size_t> ki = Kihagyottak(sor, lap.szabaly, m.Hianyzik(v));
     std::string s;
     std::size_t j = 0;
     auto k = ki.begin();
@@ -303,7 +303,8 @@ void JsonKent(const Lap& lap, std::ostream& ki)
            << Tag("category", lap.kategoriak == nullptr ? nullptr : &kat)
            << Tag("score", pontos ? &pont : nullptr) << ",\"marks\":"
            << kozos::JsonSzoveg(Jegyei(lap.tabla, h.sor, lap.szabaly, lap.munkalap, '.'))
-           << ",\"why\":" << kozos::JsonSzoveg(Miertje(lap, h, gondok)) << "}\n";
+           << ",\"why\":" << kozos::JsonSzoveg(Miertje(lap, h, gondok))
+           << (m == nullptr ? "" : ",\"absent\":" + std::to_string(m->Hianyzik(h.sor))) << "}\n";
     }
 }
 

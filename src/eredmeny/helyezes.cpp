@@ -69,6 +69,25 @@ void Dont(std::vector<Helyezett>::iterator eleje, std::vector<Helyezett>::iterat
     }
 }
 
+// The places of sor's marks and of hiany copies of their mean (places sor.size() and on), in
+// ascending order of value, of equal values in the order of their places.
+std::vector<std::size_t> Sorrendje(const std::vector<float>& sor, std::size_t hiany)
+{
+    const std::size_t n = sor.size();
+    const szamok::SzelesOsszeg s = szamok::Osszegezve(sor);
+    std::vector<int> atlag; // -1, 0 or 1 as the mean is below, equal to or above each mark
+    atlag.reserve(n);
+    for (float x : sor) {
+        atlag.push_back(szamok::AtlagotHasonlit(s, n, szamok::Osszegezve({x}), 1));
+    }
+    std::vector<std::size_t> rend(n + hiany);
+    std::iota(rend.begin(), rend.end(), std::size_t{0});
+    std::stable_sort(rend.begin(), rend.end(), [&](std::size_t a, std::size_t b) {
+        return a < n && b < n ? sor[a] < sor[b] : a < n ? atlag[a] > 0 : b < n && atlag[b] < 0;
+    });
+    return rend;
+}
+
 } // namespace
 
 std::uint64_t Legkevesebb(const Szabaly& sz)
@@ -76,10 +95,49 @@ std::uint64_t Legkevesebb(const Szabaly& sz)
     return 2 * sz.elhagyott + 1;
 }
 
-std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabaly& sz)
+bool Potol(const Szabaly& sz, std::size_t hiany)
+{
+    return sz.hianyzo == Hianyzo::atlag && hiany > 0;
+}
+
+Potolt Potolva(const std::vector<float>& sor, const Szabaly& sz, std::size_t hiany)
+{
+    const std::vector<std::size_t> rend = Sorrendje(sor, hiany);
+    const std::size_t k = static_cast<std::size_t>(sz.elhagyott);
+    const std::size_t n = sor.size();
+    std::vector<float> tartott;
+    std::uint64_t atlagok = 0; // the mean's copies kept
+    for (std::size_t i = k; i < rend.size() - k; i++) {
+        if (rend[i] < n) {
+            tartott.push_back(sor[rend[i]]);
+        } else {
+            atlagok++;
+        }
+    }
+    // Each kept mark counts n times, each kept mean the sum of the marks, all over n.
+    Potolt p{szamok::Szorozva(szamok::Osszegezve(tartott), n), n};
+    szamok::Hozzaad(p.osszeg, szamok::Szorozva(szamok::Osszegezve(sor), atlagok));
+    p.oszto *= sz.osszeg ? 1 : rend.size() - 2 * k;
+    return p;
+}
+
+std::vector<std::size_t> Kihagyottak(const std::vector<float>& sor, const Szabaly& sz,
+                                     std::size_t hiany)
 {
     if (sor.size() < Legkevesebb(sz) || sz.elhagyott == 0) {
         return {};
+    }
+    if (Potol(sz, hiany)) {
+        const std::vector<std::size_t> rend = Sorrendje(sor, hiany);
+        const std::size_t k = static_cast<std::size_t>(sz.elhagyott);
+        std::vector<std::size_t> ki;
+        for (std::size_t i = 0; i < rend.size(); i++) {
+            if ((i < k || i >= rend.size() - k) && rend[i] < sor.size()) {
+                ki.push_back(rend[i]);
+            }
+        }
+        std::sort(ki.begin(), ki.end());
+        return ki;
     }
     if (sz.elhagyott == 1) {
         // The first lowest and the last highest mark, in one pass.
@@ -126,10 +184,14 @@ std::vector<float> Tartottak(const std::vector<float>& sor, const Szabaly& sz)
     return tartott;
 }
 
-float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
+float Eredmenye(const std::vector<float>& sor, const Szabaly& sz, std::size_t hiany)
 {
     if (sor.size() < Legkevesebb(sz)) {
         return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (Potol(sz, hiany)) {
+        const Potolt p = Potolva(sor, sz, hiany);
+        return szamok::PontosHanyados(p.osszeg, p.oszto);
     }
     if (sz.elhagyott == 1 && !sz.osszeg) {
         // The scorer's own rule, with no copy.
@@ -140,12 +202,13 @@ float Eredmenye(const std::vector<float>& sor, const Szabaly& sz)
     return szamok::PontosHanyados(tartott, sz.osszeg ? 1 : tartott.size());
 }
 
-std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz)
+std::vector<Helyezett> Rangsor(const Ponttabla& t, const Szabaly& sz,
+                               const std::vector<std::size_t>& hianyok)
 {
     std::vector<Helyezett> r;
     r.reserve(t.size());
     for (std::size_t i = 0; i < t.size(); i++) {
-        r.push_back({i, Eredmenye(t[i], sz), 0});
+        r.push_back({i, Eredmenye(t[i], sz, hianyok.empty() ? 0 : hianyok[i]), 0});
     }
     const auto pontos = std::stable_partition(
         r.begin(), r.end(), [](const Helyezett& h) { return !std::isnan(h.pont); });

@@ -27,16 +27,21 @@ std::vector<std::vector<std::size_t>> Csoportok(const std::vector<std::string>& 
 std::vector<Helyezett> KategoriankentRangsor(const Ponttabla& t,
                                              const std::vector<std::string>& kategoriak,
                                              const std::optional<std::string>& csak,
-                                             const Szabaly& sz, std::vector<std::size_t>& csoportok)
+                                             const Szabaly& sz, std::vector<std::size_t>& csoportok,
+                                             const std::vector<std::size_t>& hianyok)
 {
     std::vector<Helyezett> rangsor;
     for (const std::vector<std::size_t>& tagok : Csoportok(kategoriak, csak)) {
         csoportok.push_back(rangsor.size());
         Ponttabla resz;
+        std::vector<std::size_t> resz_hianyok;
         for (std::size_t v : tagok) {
             resz.push_back(t[v]);
+            if (!hianyok.empty()) {
+                resz_hianyok.push_back(hianyok[v]);
+            }
         }
-        for (Helyezett h : Rangsor(resz, sz)) {
+        for (Helyezett h : Rangsor(resz, sz, resz_hianyok)) {
             h.sor = tagok[h.sor];
             rangsor.push_back(h);
         }

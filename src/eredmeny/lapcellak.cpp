@@ -42,7 +42,7 @@ std::string Sorjegyei(const std::vector<float>& sor, const Szabaly& sz, char tiz
 std::string Munkalapjegyei(const std::vector<float>& sor, const Szabaly& sz,
                            const kozos::Munkalap& m, std::size_t v, char tizedes)
 {
-    const std::vector<std::size_t> ki = Kihagyottak(sor, sz);
+    const std::vector<std::size_t> ki = Kihagyottak(sor, sz, m.Hianyzik(v));
     std::string s;
     if (!m.versenyzok[v].nincs.empty()) {
         return s;
@@ -96,6 +96,10 @@ std::string Miert(const Ponttabla& t, std::size_t v, bool pontos, const Szabaly&
     }
     if (!pontos && (versenyzo == nullptr || !versenyzo->hibas)) {
         s += (s.empty() ? "" : "; ") + NincsPontja(t[v].size(), sz, nyelv);
+    }
+    const std::size_t hiany = m == nullptr || !pontos ? 0 : m->Hianyzik(v);
+    if (hiany > 0) {
+        s += (s.empty() ? "" : "; ") + Hianyzok(hiany, sz, nyelv);
     }
     return s;
 }

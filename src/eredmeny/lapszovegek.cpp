@@ -123,6 +123,17 @@ std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
     return "no score: " + Db(db, "mark", "marks") + ", fewer than " + kell;
 }
 
+std::string Hianyzok(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
+{
+    const bool atlag = sz.hianyzo == Hianyzo::atlag;
+    if (nyelv == kozos::Nyelv::magyar) {
+        return std::to_string(db) + " bírói pont hiányzik" +
+               (atlag ? ", helyette a versenyző többi pontjának átlaga számít" : "");
+    }
+    return Db(db, "mark", "marks") + " absent" +
+           (atlag ? ", each counted as the mean of the competitor's other marks" : "");
+}
+
 std::string Nevszamhiba(const std::string& fajl, std::size_t nevek, std::size_t versenyzok,
                         kozos::Nyelv nyelv)
 {
@@ -217,6 +228,9 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
                "  --drop K           a K legalacsonyabb és a K legmagasabb pont elhagyása\n"
                "                     (alapértelmezés: 1; 0: az összes pont átlaga)\n"
                "  --sum              a megmaradt pontok összege, nem az átlaguk\n"
+               "  --absent SZABÁLY   a hiányzó bírói pont helyén: skip (semmi, az átlag\n"
+               "                     alapértelmezése) vagy mean (a versenyző pontjainak\n"
+               "                     átlaga, a --sum alapértelmezése)\n"
                "  --csv              táblázatkezelőnek: CSV, magyar nyelvi beállításnál\n"
                "                     pontosvesszővel és tizedesvesszővel\n"
                "  --json             programoknak: JSON Lines, versenyzőnként egy sor\n"
@@ -258,6 +272,9 @@ std::string EredmenySugo(kozos::Nyelv nyelv)
            "  --drop K           set aside the K lowest and the K highest marks (default 1;\n"
            "                     0: the mean of all marks)\n"
            "  --sum              the sum of the kept marks, not their mean\n"
+           "  --absent RULE      in an absent judge's place: skip (nothing, the default for\n"
+           "                     the mean) or mean (the competitor's mean, the default with\n"
+           "                     --sum)\n"
            "  --csv              for a spreadsheet: CSV, with semicolons and decimal commas\n"
            "                     under a Hungarian locale\n"
            "  --json             for a program: JSON Lines, a line a competitor\n"

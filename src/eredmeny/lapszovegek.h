@@ -41,6 +41,9 @@ std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
 // Why a competitor of db marks has no score under sz.
 std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 
+// That db judges gave a competitor no mark, and what sz puts in their place.
+std::string Hianyzok(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
+
 // The program's messages on standard error, after its name and ": ", each with its line feed: a
 // names file of another number of names than the mark file has competitors; a names file that
 // is not UTF-8, read in the code page kodlap; the empty lines of a names file, of which elso is

@@ -181,10 +181,15 @@ std::vector<Indulo> Parosit(const std::vector<Resz>& reszek, bool sorrol, Parosi
     return p.kulcs == Kulcs::sor ? Sorrol(reszek, p) : Kulcsrol(reszek, p);
 }
 
-std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz)
+std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz,
+                                            std::size_t hiany)
 {
     if (sor.size() < Legkevesebb(sz)) {
         return std::nullopt;
+    }
+    if (Potol(sz, hiany)) {
+        const Potolt p = Potolva(sor, sz, hiany);
+        return szamok::Hanyadosa(p.osszeg, p.oszto);
     }
     const std::vector<float> tartott = Tartottak(sor, sz);
     const std::uint64_t n = sz.osszeg ? 1 : tartott.size();
@@ -211,8 +216,10 @@ Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szaba
     Reszpontok p;
     for (std::size_t r = 0; r < reszek.size(); r++) {
         const std::size_t v = i[r];
+        const std::optional<kozos::Munkalap>& m = reszek[r].munkalap;
         std::optional<szamok::Tort> pont =
-            v == nincs_sor ? std::nullopt : PontosEredmenye(reszek[r].tabla[v], sz);
+            v == nincs_sor ? std::nullopt
+                           : PontosEredmenye(reszek[r].tabla[v], sz, m ? m->Hianyzik(v) : 0);
         std::optional<szamok::Tort> suly;
         if (pont) {
             pont = kerekitve(*pont);

@@ -103,7 +103,8 @@ struct Reszpontok {
 
 // The score of sor under sz, exact: the mean or the sum of the kept marks, each counting as its
 // shortest decimal; none with fewer than Legkevesebb(sz) marks.
-std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz);
+std::optional<szamok::Tort> PontosEredmenye(const std::vector<float>& sor, const Szabaly& sz,
+                                            std::size_t hiany = 0);
 
 // The figures of competitor i in each of reszek under sz and o.
 Reszpontok Pontjai(const std::vector<Resz>& reszek, const Indulo& i, const Szabaly& sz,

@@ -297,6 +297,18 @@ std::vector<float> Munkalap::Sora(std::size_t v) const
     return sor;
 }
 
+std::size_t Munkalap::Hianyzik(std::size_t v) const
+{
+    if (!versenyzok[v].nincs.empty() || versenyzok[v].hibas) {
+        return 0;
+    }
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < Birok(); b++) {
+        n += std::isnan(Pont(v, b)) ? 1 : 0;
+    }
+    return n;
+}
+
 bool Munkalape(std::string_view bajtok, const Olvasasmod& mod)
 {
     if (mod.jegyfajl) {

@@ -77,6 +77,9 @@ struct Munkalap {
     // The marks that the scorer reads for competitor v from the marks-only file: those it has,
     // in the judges' order; none where it has no score.
     std::vector<float> Sora(std::size_t v) const;
+    // How many judges gave competitor v no mark, by an empty cell or an error value; none where
+    // it has no score.
+    std::size_t Hianyzik(std::size_t v) const;
 };
 
 // Why a file cannot be read as an export: its cells cannot be told apart (a comma CSV whose rows

@@ -113,7 +113,7 @@ void Hozzaad(SzelesOsszeg& s, const Rovid& r, bool kivonva)
 }
 
 // The bits of the nearest float to the size of s over n, and the sign.
-std::uint32_t SzelesHanyados(const SzelesOsszeg& s, std::size_t n, bool& negativ)
+std::uint32_t SzelesHanyados(const SzelesOsszeg& s, std::uint64_t n, bool& negativ)
 {
     const int elojel = Hasonlit(s.pozitivok, s.negativok);
     negativ = elojel < 0;
@@ -208,6 +208,24 @@ bool MilliomodOsszeg(const std::vector<float>& sor, std::int64_t& osszeg)
         osszeg += d;
     }
     return true;
+}
+
+SzelesOsszeg Szorozva(const SzelesOsszeg& s, std::uint64_t m)
+{
+    return {Szorozva(s.pozitivok, m), Szorozva(s.negativok, m)};
+}
+
+void Hozzaad(SzelesOsszeg& a, const SzelesOsszeg& b)
+{
+    SzorzatotHozzaad(a.pozitivok, b.pozitivok, 1);
+    SzorzatotHozzaad(a.negativok, b.negativok, 1);
+}
+
+float PontosHanyados(const SzelesOsszeg& s, std::uint64_t n)
+{
+    bool negativ = false;
+    const std::uint32_t b = SzelesHanyados(s, n, negativ);
+    return Lebego(b | (negativ && b != 0 ? elojelbit : 0));
 }
 
 int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m)

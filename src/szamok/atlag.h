@@ -33,6 +33,16 @@ SzelesOsszeg Osszegezve(const std::vector<float>& sor);
 // row is short enough for the sum to fit in 64 bits, as most judges' marks are; false otherwise.
 bool MilliomodOsszeg(const std::vector<float>& sor, std::int64_t& osszeg);
 
+// s times m, exactly; a row's sum times a count of marks fits.
+SzelesOsszeg Szorozva(const SzelesOsszeg& s, std::uint64_t m);
+
+// a becomes a + b.
+void Hozzaad(SzelesOsszeg& a, const SzelesOsszeg& b);
+
+// The float nearest, ties to even, to the exact s over n, n not zero: infinite beyond the float
+// range, +0 when it rounds to zero.
+float PontosHanyados(const SzelesOsszeg& s, std::uint64_t n);
+
 // -1, 0 or 1 as the exact mean a / n is below, equal to or above b / m; n and m are not 0.
 int AtlagotHasonlit(const SzelesOsszeg& a, std::size_t n, const SzelesOsszeg& b, std::size_t m);
 

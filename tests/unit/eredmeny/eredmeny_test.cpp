@@ -99,6 +99,71 @@ TEST(Eredmenye, IsTheExactMeanOrSumOfTheKeptMarks)
     }
 }
 
+// An absent judge's place holds the mean of the marks there are, before the lowest and highest
+// are set aside. The reference sorts in whole hundredths times the count of marks, where the mean
+// is a whole number too, and weighs each kept mean as every mark once over that count.
+TEST(Eredmenye, AnAbsentJudgesPlaceHoldsTheMeanOfTheOthers)
+{
+    std::mt19937_64 g(7);
+    for (int r = 0; r < 3000; r++) {
+        Szabaly sz;
+        sz.elhagyott = g() % 3;
+        sz.osszeg = g() % 2 == 0;
+        sz.hianyzo = Hianyzo::atlag;
+        std::vector<float> row(1 + g() % 7);
+        std::vector<std::int64_t> hundredths;
+        for (float& x : row) {
+            hundredths.push_back(static_cast<std::int64_t>(g() % 1001) - 500);
+            // Equal marks and a mean equal to a mark come often.
+            hundredths.back() = r % 4 == 0 ? hundredths.back() / 100 * 100 : hundredths.back();
+            x = static_cast<float>(hundredths.back()) / 100;
+        }
+        const std::size_t absent = 1 + g() % 3;
+        const float score = Eredmenye(row, sz, absent);
+        if (row.size() < 2 * sz.elhagyott + 1) {
+            ASSERT_TRUE(std::isnan(score));
+            continue;
+        }
+        const std::int64_t n = static_cast<std::int64_t>(row.size());
+        std::int64_t sum = 0;
+        std::vector<std::pair<std::int64_t, std::size_t>>
+            full; // value times n, and the mark's place
+        for (std::size_t j = 0; j < row.size(); j++) {
+            sum += hundredths[j];
+            full.push_back({hundredths[j] * n, j});
+        }
+        full.insert(full.end(), absent, {sum, row.size()});
+        std::sort(full.begin(), full.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<float> terms;
+        const std::size_t k = static_cast<std::size_t>(sz.elhagyott);
+        for (std::size_t i = k; i < full.size() - k; i++) {
+            if (full[i].second < row.size()) {
+                terms.insert(terms.end(), row.size(), row[full[i].second]);
+            } else {
+                terms.insert(terms.end(), row.begin(), row.end());
+            }
+        }
+        const std::uint64_t divisor = row.size() * (sz.osszeg ? 1 : full.size() - 2 * k);
+        std::string why;
+        ASSERT_TRUE(IsExactQuotient(terms, divisor, score, why))
+            << "drop " << sz.elhagyott << ", absent " << absent << ": " << score << ": " << why;
+        // The marks set aside are those that the mean's places did not take.
+        const std::size_t aside = Kihagyottak(row, sz, absent).size();
+        ASSERT_LE(aside, 2 * k);
+        ASSERT_GE(aside + absent, 2 * k);
+    }
+    // Skipped, they leave the marks there are; none absent, the rule is the usual one.
+    Szabaly sz;
+    sz.osszeg = true;
+    EXPECT_EQ(Eredmenye({18, 18.5f, 18, 18}, sz, 1), 36);
+    sz.hianyzo = Hianyzo::atlag;
+    EXPECT_EQ(Eredmenye({18, 18.5f, 18, 18}, sz, 1), 54.125f);
+    EXPECT_EQ(Eredmenye({18, 18.5f, 18, 17.5f, 18}, sz, 0), 54);
+    EXPECT_EQ(Kihagyottak({18, 18.5f, 18, 18}, sz, 1), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(Kihagyottak({8, 8, 8}, sz, 2), (std::vector<std::size_t>{0}));
+}
+
 TEST(Eredmenye, SumsBeyondTheFloatRangeAreInfinite)
 {
     Szabaly sz;
