@@ -6,6 +6,7 @@
 #include "kozos/kepernyo.h"
 #include "kozos/kodlap.h"
 #include "kozos/munkalap_szovegek.h"
+#include "kozos/nfc.h"
 #include "pontozas/inputoutput.h"
 
 #include <algorithm>
@@ -101,6 +102,24 @@ bool NevsortOlvas(std::string_view program, const std::string& nev, const kozos:
     }
     if (uresek > 0) {
         std::cerr << program << ": " << UresNevek(kozos::Lathato(nev), uresek, elso, nyelv);
+    }
+    return true;
+}
+
+bool NevekEgyeznek(std::string_view program, const std::string& fajl, const std::string& nevsor,
+                   const kozos::Munkalap* m, const std::vector<std::string>& sajat,
+                   const std::vector<std::string>& nevek, kozos::Nyelv nyelv)
+{
+    if (m == nullptr) {
+        return true;
+    }
+    for (std::size_t v = 0; v < nevek.size() && v < sajat.size(); v++) {
+        if (kozos::Nfc(nevek[v]) != kozos::Nfc(sajat[v])) {
+            std::cerr << program << ": "
+                      << MasNevek(kozos::Lathato(fajl), m->versenyzok[v].sor, sajat[v],
+                                  kozos::Lathato(nevsor), v + 1, nevek[v], nyelv);
+            return false;
+        }
     }
     return true;
 }

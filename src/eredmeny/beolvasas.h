@@ -40,6 +40,13 @@ bool NevsortOlvas(std::string_view program, const std::string& nev, const kozos:
                   std::size_t versenyzok, std::vector<std::string>& nevek,
                   std::vector<std::string>& kategoriak, kozos::Nyelv nyelv);
 
+// Whether the names nevek of the names file nevsor agree with sajat, the names of the export m of
+// the file fajl, compared as they look, or m holds none (or is null); else false, after
+// program's message that names the first line where they differ.
+bool NevekEgyeznek(std::string_view program, const std::string& fajl, const std::string& nevsor,
+                   const kozos::Munkalap* m, const std::vector<std::string>& sajat,
+                   const std::vector<std::string>& nevek, kozos::Nyelv nyelv);
+
 } // namespace eredmeny
 
 #endif

@@ -40,6 +40,23 @@ std::string NincsIlyen(const std::string& fajl, const std::string& ertek, bool s
            lista + "\n";
 }
 
+// Why the heading ertek names no one judge: columns j and k of the file fajl are both headed so.
+std::string KetBiro(const std::string& fajl, const std::string& ertek, std::size_t j, std::size_t k,
+                    bool magyar)
+{
+    const std::string s =
+        kozos::Lathato(fajl) + ": --without-judge " + kozos::Lathato(ertek) + ": ";
+    const std::string a = std::to_string(j);
+    const std::string b = std::to_string(k);
+    if (magyar) {
+        return s + "két bíró fejléce is ez (" + kozos::Nevelo(a) + " " + a + ". és " +
+               kozos::Nevelo(b) + " " + b +
+               ". bíróé): adja meg a kihagyandó bírót a sorszámával, 1-től\n";
+    }
+    return s + "judges " + a + " and " + b +
+           " both have that heading: name the one to leave out by its number, from 1\n";
+}
+
 // Why a mark file's judges cannot be told: line sor holds db marks, where line elso holds szokasos.
 std::string Masszamu(const std::string& fajl, std::size_t sor, std::size_t db, std::size_t elso,
                      std::size_t szokasos, bool magyar)
@@ -70,6 +87,14 @@ std::size_t Birot(const std::string& ertek, const std::vector<std::string>& fejl
         return n >= 1 && n <= birok ? n : 0;
     }
     const auto f = std::find(fejlecek.begin(), fejlecek.end(), ertek);
+    return f == fejlecek.end() ? 0 : static_cast<std::size_t>(f - fejlecek.begin()) + 1;
+}
+
+// The number from 1 of another judge after judge n headed as it, 0 for none.
+std::size_t Masodik(const std::vector<std::string>& fejlecek, std::size_t n)
+{
+    const auto f = std::find(fejlecek.begin() + static_cast<std::ptrdiff_t>(n), fejlecek.end(),
+                             fejlecek[n - 1]);
     return f == fejlecek.end() ? 0 : static_cast<std::size_t>(f - fejlecek.begin()) + 1;
 }
 
@@ -138,6 +163,10 @@ bool BirokNelkul(std::string_view program, const std::string& fajl,
         const std::size_t n = Birot(ertek, fejlecek, birok, szam);
         if (n == 0) {
             std::cerr << program << ": " << NincsIlyen(fajl, ertek, szam, fejlecek, birok, magyar);
+            return false;
+        }
+        if (!szam && Masodik(fejlecek, n) != 0) {
+            std::cerr << program << ": " << KetBiro(fajl, ertek, n, Masodik(fejlecek, n), magyar);
             return false;
         }
         ki[n - 1] = true;

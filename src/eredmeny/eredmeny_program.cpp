@@ -243,11 +243,16 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         return hiba;
     }
     const eredmeny::Ponttabla& t = b.tabla;
-    std::vector<std::string>& nevek = b.nevek;
+    std::vector<std::string> nevek;
     std::vector<std::string>& kategoriak = b.kategoriak;
     if (!p.nevsor.empty() &&
-        !eredmeny::NevsortOlvas(program, p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
+        (!eredmeny::NevsortOlvas(program, p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv) ||
+         !eredmeny::NevekEgyeznek(program, p.fajl, p.nevsor, b.munkalap ? &*b.munkalap : nullptr,
+                                  b.nevek, nevek, nyelv))) {
         return hiba;
+    }
+    if (p.nevsor.empty()) {
+        nevek = std::move(b.nevek);
     }
     if (p.kategoria &&
         std::find(kategoriak.begin(), kategoriak.end(), *p.kategoria) == kategoriak.end()) {

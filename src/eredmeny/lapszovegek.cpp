@@ -123,6 +123,26 @@ std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
     return "no score: " + Db(db, "mark", "marks") + ", fewer than " + kell;
 }
 
+std::string MasNevek(const std::string& fajl, std::size_t sor, const std::string& nev,
+                     const std::string& nevsor, std::size_t n, const std::string& masik,
+                     kozos::Nyelv nyelv)
+{
+    const std::string s = std::to_string(sor);
+    const std::string m = std::to_string(n);
+    if (nyelv == kozos::Nyelv::magyar) {
+        return fajl + ":" + s + ": a táblázat nevei mások, mint a névsoréi: itt „" +
+               kozos::Lathato(nev) + "” áll, a(z) " + nevsor + " " + m + ". sorában „" +
+               kozos::Lathato(masik) +
+               "”; a táblázatnak saját névoszlopa van: hagyja el a --names kapcsolót, vagy "
+               "javítsa ki, amelyik téves\n";
+    }
+    return fajl + ":" + s + ": the export's names are not the names file's: \"" +
+           kozos::Lathato(nev) + "\" here, \"" + kozos::Lathato(masik) + "\" on line " + m +
+           " of " + nevsor +
+           "; the export has its own names column: leave out --names, or mend whichever is "
+           "wrong\n";
+}
+
 std::string Hianyzok(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv)
 {
     const bool atlag = sz.hianyzo == Hianyzo::atlag;

@@ -41,6 +41,12 @@ std::string SzabalyLeirasa(const Szabaly& sz, kozos::Nyelv nyelv);
 // Why a competitor of db marks has no score under sz.
 std::string NincsPontja(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 
+// Why a names file cannot name an export's competitors: line sor of the export fajl names nev,
+// and line n of the names file nevsor names masik.
+std::string MasNevek(const std::string& fajl, std::size_t sor, const std::string& nev,
+                     const std::string& nevsor, std::size_t n, const std::string& masik,
+                     kozos::Nyelv nyelv);
+
 // That db judges gave a competitor no mark, and what sz puts in their place.
 std::string Hianyzok(std::size_t db, const Szabaly& sz, kozos::Nyelv nyelv);
 

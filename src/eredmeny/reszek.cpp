@@ -1,5 +1,6 @@
 #include "eredmeny/reszek.h"
 
+#include "kozos/nfc.h"
 #include "szamok/atlag.h"
 
 #include <algorithm>
@@ -62,9 +63,38 @@ std::string KulcsSzo(const Resz& r, std::size_t v, Kulcs k, bool kategoriaval)
     if (k == Kulcs::rajtszam) {
         return (*r.Rajtszamai())[v];
     }
-    // The name's length first keeps apart a name and category that run into each other.
-    return kategoriaval ? std::to_string(r.nevek[v].size()) + ':' + r.nevek[v] + r.kategoriak[v]
-                        : r.nevek[v];
+    // The name's length first keeps apart a name and category that run into each other. Names
+    // are compared as they look, in NFC.
+    const std::string nev = kozos::Nfc(r.nevek[v]);
+    return kategoriaval ? std::to_string(nev.size()) + ':' + nev + kozos::Nfc(r.kategoriak[v])
+                        : nev;
+}
+
+// Whether row v of part r names the competitor i of the parts before as they do, where both
+// have names, and categories; else sets in p the part and line of the first that does not.
+bool Ugyanaz(const std::vector<Resz>& reszek, const Indulo& i, std::size_t r, std::size_t v,
+             Parositas& p)
+{
+    const Resz& ez = reszek[r];
+    for (std::size_t e = 0; e < r; e++) {
+        const std::size_t u = i[e];
+        if (u == nincs_sor) {
+            continue;
+        }
+        const Resz& elozo = reszek[e];
+        for (const auto lista : {&Resz::nevek, &Resz::kategoriak}) {
+            const std::vector<std::string>& a = elozo.*lista;
+            const std::vector<std::string>& b = ez.*lista;
+            if (!a.empty() && !b.empty() && kozos::Nfc(a[u]) != kozos::Nfc(b[v])) {
+                p.masik = e;
+                p.elso = elozo.Sora(u);
+                p.elso_mas = a[u];
+                p.mas = b[v];
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The competitors of parts matched by start number or name.
@@ -91,6 +121,12 @@ std::vector<Indulo> Kulcsrol(const std::vector<Resz>& reszek, Parositas& p)
                 if (r > 0) {
                     p.ujak.emplace_back(r, v);
                 }
+            }
+            if (!uj && p.kulcs == Kulcs::rajtszam &&
+                !Ugyanaz(reszek, indulok[hely->second], r, v, p)) {
+                p.hiba = Parositas::Hiba::mas_nev;
+                p.kulcsszo = hely->first;
+                return {};
             }
             std::size_t& sor = indulok[hely->second][r];
             if (sor != nincs_sor) {

@@ -53,6 +53,8 @@ struct Parositas {
         nevtelen, // part resz has names and part masik none
         ures,     // by name or start number, line sor of part resz has none
         ketszer,  // the key kulcsszo stands on lines elso and sor of part resz
+        mas_nev,  // the start number kulcsszo names another competitor on line sor of part resz
+                  // than on line elso of part masik: mas the other name, or category
     };
     Hiba hiba = Hiba::nincs;
     Kulcs kulcs = Kulcs::sor;
@@ -61,6 +63,8 @@ struct Parositas {
     std::size_t elso = 0;
     std::size_t sor = 0;
     std::string kulcsszo;
+    std::string mas;
+    std::string elso_mas;
     // The competitors that a later part brings and the first part does not hold, by the part
     // and the row there: by name, more often than not a name typed in two ways.
     std::vector<std::pair<std::size_t, std::size_t>> ujak;

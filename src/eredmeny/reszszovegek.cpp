@@ -21,6 +21,12 @@ std::string Kulcsnev(const std::string& kulcs, Kulcs k, kozos::Nyelv nyelv)
     return Magyar(nyelv) ? "„" + s + "”" : "\"" + s + "\"";
 }
 
+// A name or category as a message quotes it.
+std::string Idezve(const std::string& s, bool magyar)
+{
+    return magyar ? "„" + kozos::Lathato(s) + "”" : "\"" + kozos::Lathato(s) + "\"";
+}
+
 // How the parts are matched, as a message says it.
 std::string Parositva(Kulcs k, kozos::Nyelv nyelv)
 {
@@ -128,6 +134,19 @@ std::string Parositashiba(const std::vector<Resz>& reszek, const Parositas& p, k
                        : " stands on line " + std::to_string(p.elso) +
                              " too: " + Parositva(p.kulcs, nyelv) +
                              ", so a competitor stands once in a part\n");
+    case Parositas::Hiba::mas_nev:
+        return hol +
+               (magyar
+                    ? "a(z) " + kozos::Lathato(p.kulcsszo) + " rajtszámnál itt " +
+                          Idezve(p.mas, true) + " áll, a(z) " + reszek[p.masik].fajl + " fájl " +
+                          std::to_string(p.elso) + ". sorában viszont " + Idezve(p.elso_mas, true) +
+                          ": a részeket rajtszám szerint párosítom; javítsa a rajtszámot "
+                          "vagy a nevet abban a részben, ahol elírták\n"
+                    : Kulcsnev(p.kulcsszo, p.kulcs, nyelv) + " is " + Idezve(p.mas, false) +
+                          " here and " + Idezve(p.elso_mas, false) + " on line " +
+                          std::to_string(p.elso) + " of " + reszek[p.masik].fajl +
+                          ": the parts are matched by start number; mend the start "
+                          "number or the name in the part where it was mistyped\n");
     case Parositas::Hiba::nincs:
         break;
     }
@@ -220,6 +239,16 @@ std::string Tenyezofejlec(const Resz& r, kozos::Nyelv nyelv)
 std::string Tenyezoszo(kozos::Nyelv nyelv)
 {
     return Magyar(nyelv) ? "szorzó" : "factor";
+}
+
+std::string KetszerAdott(const std::string& elso, const std::string& masodik, kozos::Nyelv nyelv)
+{
+    if (Magyar(nyelv)) {
+        return masodik + ": ugyanaz a rész, mint a(z) " + elso +
+               ": kétszer megadva kétszer számítana; minden rész fájlját egyszer adja meg\n";
+    }
+    return masodik + ": the same part as " + elso +
+           ": given twice it would count twice; give each part's file once\n";
 }
 
 } // namespace eredmeny

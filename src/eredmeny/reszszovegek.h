@@ -45,6 +45,10 @@ std::string Tenyezoszam(const std::string& fajl, std::size_t db, const Resz& r, 
 std::string RosszTenyezo(const std::string& fajl, std::size_t sor, const std::string& szoveg,
                          kozos::Nyelv nyelv);
 
+// Why the part masodik is refused: it is the part elso given again, which would count twice;
+// with its line feed.
+std::string KetszerAdott(const std::string& elso, const std::string& masodik, kozos::Nyelv nyelv);
+
 // The heading of a part's factors, and its word in the heading of its weighted scores.
 std::string Tenyezofejlec(const Resz& r, kozos::Nyelv nyelv);
 std::string Tenyezoszo(kozos::Nyelv nyelv);

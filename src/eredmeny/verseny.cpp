@@ -72,6 +72,29 @@ bool Tenyezok(std::string_view program, const std::string& nev, Resz& r, kozos::
     return true;
 }
 
+// Whether part a is part b given again: the same file, or one of the same competitors and marks,
+// three or more on each line, which no two parts have by chance.
+bool Ismetelt(const Resz& a, const std::string& afajl, const Resz& b, const std::string& bfajl)
+{
+    const bool harmas = std::all_of(a.tabla.begin(), a.tabla.end(),
+                                    [](const std::vector<float>& sor) { return sor.size() >= 3; });
+    return kozos::UgyanazFajl(afajl, bfajl) || (harmas && !a.tabla.empty() && a.tabla == b.tabla &&
+                                                a.nevek == b.nevek && a.kategoriak == b.kategoriak);
+}
+
+// Gives parts of one heading, as files of one name in two folders, their files' names instead.
+void Megkulonbozteti(std::vector<Resz>& reszek, const Versenyparancs& p)
+{
+    for (std::size_t r = 0; p.reszek.empty() && r < reszek.size(); r++) {
+        for (std::size_t q = r + 1; q < reszek.size(); q++) {
+            if (reszek[q].nev == reszek[r].nev) {
+                reszek[r].nev = reszek[r].fajl;
+                reszek[q].nev = reszek[q].fajl;
+            }
+        }
+    }
+}
+
 // Reads the parts of p into reszek, each without the judges that p leaves out, and sets
 // kihagyottak to those of the first part; false, after program's message, when one cannot be
 // read.
@@ -108,6 +131,11 @@ bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>&
                                      nyelv);
             return false;
         }
+        if (!p.nevsor.empty() &&
+            !NevekEgyeznek(program, p.fajlok[r], p.nevsor,
+                           resz.munkalap ? &*resz.munkalap : nullptr, resz.nevek, nevek, nyelv)) {
+            return false;
+        }
         if (!p.nevsor.empty()) {
             resz.nevek = nevek;
         }
@@ -118,8 +146,15 @@ bool Olvas(std::string_view program, const Versenyparancs& p, std::vector<Resz>&
             !Tenyezok(program, p.tenyezofajlok[r], resz, nyelv)) {
             return false;
         }
+        for (std::size_t q = 0; q < reszek.size(); q++) {
+            if (Ismetelt(resz, p.fajlok[r], reszek[q], p.fajlok[q])) {
+                std::cerr << program << ": " << KetszerAdott(reszek[q].fajl, resz.fajl, nyelv);
+                return false;
+            }
+        }
         reszek.push_back(std::move(resz));
     }
+    Megkulonbozteti(reszek, p);
     return true;
 }
 

@@ -125,10 +125,7 @@ bool Beolvas(std::string_view program, const std::string& nev, std::string& bajt
     return true;
 }
 
-namespace {
-
-// Whether the names a and b stand for the same file.
-bool Ugyanaz(const std::string& a, const std::string& b)
+bool UgyanazFajl(const std::string& a, const std::string& b)
 {
 #if defined(__wasi__)
     return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
@@ -138,12 +135,10 @@ bool Ugyanaz(const std::string& a, const std::string& b)
 #endif
 }
 
-} // namespace
-
 bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::string& bemenet,
                const std::string& nev, Cel& cel, Nyelv nyelv)
 {
-    if (Ugyanaz(bemenet, nev)) {
+    if (UgyanazFajl(bemenet, nev)) {
         RosszParancs(program, {Parancshiba::masik_fajl, std::string(kapcsolo), bemenet}, nyelv);
         return false;
     }

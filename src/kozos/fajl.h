@@ -45,6 +45,9 @@ Fajl Olvasasra(std::string_view program, const std::string& nev, Nyelv nyelv);
 // message on standard error, when it cannot be read.
 bool Beolvas(std::string_view program, const std::string& nev, std::string& bajtok, Nyelv nyelv);
 
+// Whether the names a and b stand for the same file.
+bool UgyanazFajl(const std::string& a, const std::string& b);
+
 // Whether the file nev, which the option kapcsolo names, may be written, looked at before anything
 // is opened, as a FIFO there would block its opening; sets cel to what it is. False, after the
 // program's message, where it is the input file bemenet, a folder or another kind of file than a

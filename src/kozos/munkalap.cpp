@@ -211,6 +211,14 @@ unsigned char Tizedesek(std::string_view cella)
         jel == cella.npos ? 0 : std::min(cella.size() - jel - 1, legtobb));
 }
 
+// Adds to m a competitor without marks, whose row on line sor holds only empty cells.
+void UresVersenyzo(std::size_t sor, Munkalap& m)
+{
+    m.versenyzok.push_back({sor, "", false});
+    m.pontok.insert(m.pontok.end(), m.Birok(), nincs_pont);
+    m.utolso_tizedesei.push_back(0);
+}
+
 // Reads each row below the heading into a competitor of m.
 void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
 {
@@ -225,9 +233,28 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
     m.nevek.reserve(m.nevoszlopok.empty() ? 0 : sorok_szama);
     m.kategoriak.reserve(m.kategoria == nincs_oszlop ? 0 : sorok_szama);
     m.rajtszamok.reserve(m.rajtszam == nincs_oszlop ? 0 : sorok_szama);
+    // Without names, start numbers or categories the competitors are told by their lines, so a
+    // row of empty cells is a competitor without marks, and so is an empty line among the rows.
+    const bool sorszerint =
+        m.nevoszlopok.empty() && m.rajtszam == nincs_oszlop && m.kategoria == nincs_oszlop;
+    std::vector<std::size_t> uresek;
     while (sorok.Kovetkezo()) {
         const std::vector<std::string>& c = sorok.Cellak();
-        if (sorok.Hossz() == 0 || sorok.Sor() <= fejlec_sor) {
+        if (sorok.Sor() <= fejlec_sor) {
+            continue;
+        }
+        if (sorszerint && (sorok.Hossz() > 0 || c.size() > 1)) {
+            for (std::size_t sor : uresek) {
+                UresVersenyzo(sor, m);
+            }
+            uresek.clear();
+        }
+        if (sorok.Hossz() == 0) {
+            if (sorszerint && c.size() > 1) {
+                UresVersenyzo(sorok.Sor(), m);
+            } else if (sorszerint) {
+                uresek.push_back(sorok.Sor());
+            }
             continue;
         }
         Versenyzo v;

@@ -160,6 +160,51 @@ TEST(Parosit, MatchesByNameInAnyOrderAndSaysWhatStopsIt)
     }
 }
 
+// A part of one mark a row with categories, and start numbers where any are given, each row on
+// line 2 on.
+Resz Entered(const char* fajl, std::vector<std::string> nevek, std::vector<std::string> kategoriak,
+             std::vector<std::string> rajtszamok = {})
+{
+    const std::size_t n = nevek.size();
+    Resz r = Part(fajl, Ponttabla(n, {8}), std::move(nevek));
+    r.kategoriak = std::move(kategoriak);
+    kozos::Munkalap& m = r.munkalap.emplace();
+    for (std::size_t v = 0; v < r.tabla.size(); v++) {
+        m.versenyzok.push_back({v + 2, "", false});
+    }
+    m.rajtszam = rajtszamok.empty() ? kozos::nincs_oszlop : 0;
+    m.rajtszamok = std::move(rajtszamok);
+    return r;
+}
+
+TEST(Parosit, KeepsTheCategoryInTheKeyAndComparesNamesAsTheyLook)
+{
+    // Two Kiss Annas, of U12 and of U14, in another order in the second part; one Béla typed
+    // with a combining accent.
+    Parositas p;
+    const std::vector<Indulo> by_name =
+        Parosit({Entered("a", {"Kiss Anna", "Kiss Anna", "Béla"}, {"U12", "U14", "U12"}),
+                 Entered("b", {"Kiss Anna", "Be\u0301la", "Kiss Anna"}, {"U14", "U12", "U12"})},
+                false, p);
+    ASSERT_EQ(p.hiba, Parositas::Hiba::nincs);
+    EXPECT_EQ(by_name, (std::vector<Indulo>{{0, 2}, {1, 0}, {2, 1}}));
+
+    // A start number that names another competitor, or another category, in a later part.
+    for (const auto& [nevek, kategoriak] :
+         {std::pair<std::vector<std::string>, std::vector<std::string>>{{"Anna", "Cili"},
+                                                                        {"U12", "U12"}},
+          {{"Anna", "Béla"}, {"U12", "U14"}}}) {
+        Parositas q;
+        const std::vector<Resz> parts = {
+            Entered("a", {"Anna", "Béla"}, {"U12", "U12"}, {"7", "12"}),
+            Entered("b", nevek, kategoriak, {"7", "12"})};
+        EXPECT_TRUE(Parosit(parts, false, q).empty());
+        EXPECT_EQ(q.hiba, Parositas::Hiba::mas_nev);
+        EXPECT_EQ(std::vector<std::size_t>({q.resz, q.masik, q.elso, q.sor}),
+                  std::vector<std::size_t>({1, 0, 3, 3}));
+    }
+}
+
 TEST(VersenySzovegkent, WritesTotalsThatSixDigitsWouldWriteAlikeWithMore)
 {
     // 49 / 6 = 8.1666… and 8.16667 are both 8.16667 to six digits.
