@@ -69,6 +69,8 @@ const char* Neve(Fajta f)
         return "not-a-mark";
     case Fajta::munkalap_osszeg:
         return "spreadsheet-total";
+    case Fajta::munkalap_kategoria:
+        return "category-spelling";
     case Fajta::uressor:
         return "empty-line";
     case Fajta::biro_oszlop:

@@ -20,6 +20,8 @@ Fajta Fajtaja(kozos::Gond g)
         return Fajta::munkalap_datum;
     case kozos::Gond::szoveg:
         return Fajta::munkalap_szoveg;
+    case kozos::Gond::kategoria:
+        return Fajta::munkalap_kategoria;
     case kozos::Gond::osszegoszlop:
     case kozos::Gond::osszegsor:
         break;
@@ -62,7 +64,8 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
             Uj(g.sor, 0, Fajtaja(g.mi),
                g.versenyzo == kozos::nincs_oszlop ? -1 : static_cast<long>(g.versenyzo),
                {kozos::Gondja(g, kozos::Nyelv::angol), kozos::Gondja(g, kozos::Nyelv::magyar)});
-        e.megjegyzes = g.mi == kozos::Gond::osszegoszlop || g.mi == kozos::Gond::osszegsor;
+        e.megjegyzes = g.mi == kozos::Gond::osszegoszlop || g.mi == kozos::Gond::osszegsor ||
+                       g.mi == kozos::Gond::kategoria;
         lista.push_back(std::move(e));
     }
     for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok, &m, birok)) {

@@ -135,6 +135,7 @@ Szovegpar Sablon(Fajta f)
     case Fajta::munkalap_datum:
     case Fajta::munkalap_szoveg:
     case Fajta::munkalap_osszeg:
+    case Fajta::munkalap_kategoria:
     case Fajta::biro_oszlop:
     case Fajta::biro_szint:
     case Fajta::biro_szoras:

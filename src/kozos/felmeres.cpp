@@ -5,6 +5,8 @@
 #include "kozos/tablazat.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace kozos {
 
@@ -22,14 +24,62 @@ Fajta Fajtaja(const std::string& c, bool vesszovel)
                                                           : Fajta::szoveg;
 }
 
+namespace {
+
+// The cells of a row that are not empty.
+std::size_t Nemuresek(const std::vector<std::string>& c)
+{
+    return static_cast<std::size_t>(
+        std::count_if(c.begin(), c.end(), [](const std::string& s) { return !s.empty(); }));
+}
+
+// How many rows of a title stand above a heading: rows of two cells or fewer that are not empty,
+// before a row of three or more of which one names a column's job; none where no such row
+// follows them among the first few.
+std::size_t Cimsorok(std::string_view szoveg, char jel)
+{
+    constexpr std::size_t legtobb = 5; // a title, a date, a place, a judge's name
+    constexpr std::size_t cimcellak = 2;
+    constexpr std::size_t fejleccellak = 3;
+    Sorokra sorok(szoveg, jel);
+    std::size_t n = 0;
+    while (n <= legtobb && sorok.Kovetkezo()) {
+        const std::vector<std::string>& c = sorok.Cellak();
+        if (sorok.Hossz() == 0) {
+            continue;
+        }
+        if (Nemuresek(c) <= cimcellak) {
+            n++;
+            continue;
+        }
+        const bool fejlec = Nemuresek(c) >= fejleccellak &&
+                            std::any_of(c.begin(), c.end(), [](const std::string& s) {
+                                return Szerepe(s) != Szerep::semmi;
+                            });
+        return fejlec ? n : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb)
 {
     Felmeres f;
     Sorokra sorok(szoveg, jel);
     const bool vesszos = jel == ',';
+    std::size_t cimsorok = Cimsorok(szoveg, jel);
+    // The columns headed Sorszám that are still whole numbers, each once, and those seen.
+    constexpr std::size_t nincs = static_cast<std::size_t>(-1);
+    std::vector<std::pair<std::size_t, std::unordered_set<std::string>>> sorszamok;
     while (f.sorok < legfeljebb && sorok.Kovetkezo()) {
         const std::vector<std::string>& c = sorok.Cellak();
         if (sorok.Hossz() == 0) {
+            continue;
+        }
+        if (cimsorok > 0) {
+            f.cimsorok.push_back(sorok.Sor());
+            cimsorok--;
             continue;
         }
         for (std::size_t j = 0; j < c.size(); j++) {
@@ -40,8 +90,17 @@ Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb)
             f.elso_sor = sorok.Sor();
             for (std::size_t j = 0; j < c.size(); j++) {
                 f.elso_idezett.push_back(sorok.Idezett(j));
+                if (Szerepe(c[j]) == Szerep::sorszam) {
+                    sorszamok.emplace_back(j, std::unordered_set<std::string>());
+                }
             }
             continue;
+        }
+        for (auto& [j, latott] : sorszamok) {
+            const std::string* s = j < c.size() ? &c[j] : nullptr;
+            const bool egesz = s != nullptr && !s->empty() && s->size() < 10 &&
+                               s->find_first_not_of("0123456789") == std::string::npos;
+            j = egesz && latott.insert(*s).second ? j : nincs;
         }
         f.sorok++;
         if (f.hosszu == 0 && c.size() != f.elso.size()) {
@@ -56,6 +115,11 @@ Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb)
             szoveges = szoveges || k == Fajta::szoveg;
         }
         f.szoveges += szoveges ? 1 : 0;
+    }
+    for (const auto& [j, latott] : sorszamok) {
+        if (j != nincs && !latott.empty()) {
+            f.sorszamok.push_back(j);
+        }
     }
     return f;
 }

@@ -38,6 +38,7 @@ struct Oszlopdb {
 };
 
 struct Felmeres {
+    std::vector<std::size_t> cimsorok; // the lines of a title above the heading, passed over
     std::vector<std::string> elso;
     std::vector<bool> elso_idezett;
     std::size_t elso_sor = 0;
@@ -47,10 +48,13 @@ struct Felmeres {
     bool idezett = false;           // a quoted cell
     std::size_t hosszu = 0;         // a row below the first of another count of cells than it
     std::size_t hosszu_db = 0;
+    // The columns headed Sorszám whose cells are whole numbers, each once: start numbers.
+    std::vector<std::size_t> sorszamok;
 };
 
 // The first legfeljebb rows below the first, and the first, of the text szoveg whose cells jel
-// separates.
+// separates. Rows of a title above a heading ("Tavaszi Kupa 2027"), of two cells at most, are
+// passed over: the heading is then the first row.
 Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb);
 
 // Whether the first row is a heading: a cell names a column's job, or above the columns of marks

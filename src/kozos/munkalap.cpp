@@ -2,6 +2,7 @@
 
 #include "kozos/cellak.h"
 #include "kozos/felmeres.h"
+#include "kozos/kategoriasorok.h"
 #include "kozos/osszegek.h"
 #include "kozos/oszlopnevek.h"
 #include "kozos/tablazat.h"
@@ -80,10 +81,12 @@ Oszlopkep Oszlopkepe(const Felmeres& f, bool fejlec, char jel)
     return k;
 }
 
-// Whether column j has a job that is no judge's: categories, start numbers, a total.
+// Whether column j has a job that is no judge's: categories, start numbers, the organiser's
+// numbering, a total.
 bool Foglalt(const Oszlopkep& k, const Munkalap& m, std::size_t j)
 {
-    return j == m.kategoria || j == m.rajtszam || k.szerep[j] == Szerep::osszeg;
+    return j == m.kategoria || j == m.rajtszam || k.szerep[j] == Szerep::osszeg ||
+           k.szerep[j] == Szerep::sorszam;
 }
 
 // Which of n columns the list o names, looked up at once however many there are.
@@ -116,6 +119,10 @@ Olvasas Birooszlopok(const Felmeres& f, const Oszlopkep& k, const Olvasasmod& mo
     }
     m.kategoria = mod.kategoria != nincs_oszlop ? mod.kategoria : k.Elso(Szerep::kategoria);
     m.rajtszam = mod.rajtszam != nincs_oszlop ? mod.rajtszam : k.Elso(Szerep::rajtszam);
+    for (std::size_t j : f.sorszamok) {
+        const bool elso = m.rajtszam == nincs_oszlop && mod.birooszlopok.empty();
+        m.rajtszam = elso && k.szerep[j] == Szerep::sorszam ? j : m.rajtszam;
+    }
     const std::vector<bool> nev_adott = Jelolve(mod.nevoszlopok, szelesseg);
     m.birooszlopok = mod.birooszlopok;
     for (std::size_t j = 0; mod.birooszlopok.empty() && j < szelesseg; j++) {
@@ -160,6 +167,10 @@ Olvasas Nevoszlopok(const Felmeres& f, const Oszlopkep& k, bool fejlec, const Ol
     }
     m.nevoszlopok = mod.nevoszlopok;
     for (std::size_t j = 0; j < szelesseg; j++) {
+        // The organiser's numbering that is no start numbers is left out, and said.
+        if (k.szerep[j] == Szerep::sorszam && j != m.rajtszam) {
+            m.kihagyottak.push_back(j);
+        }
         if (!szoveges(j) || nev_adott[j]) {
             continue;
         }
@@ -219,7 +230,7 @@ void UresVersenyzo(std::size_t sor, Munkalap& m)
     m.utolso_tizedesei.push_back(0);
 }
 
-// Reads each row below the heading into a competitor of m.
+// Reads each row below the line fejlec_sor, of the heading or a title, into a competitor of m.
 void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
 {
     Sorokra sorok(szoveg, m.elvalaszto);
@@ -238,9 +249,21 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
     const bool sorszerint =
         m.nevoszlopok.empty() && m.rajtszam == nincs_oszlop && m.kategoria == nincs_oszlop;
     std::vector<std::size_t> uresek;
+    std::string alcim; // the category of the sub-heading row above
+    bool elso = true;
     while (sorok.Kovetkezo()) {
         const std::vector<std::string>& c = sorok.Cellak();
         if (sorok.Sor() <= fejlec_sor) {
+            continue;
+        }
+        // Where the first row below the heading is a category's sub-heading, so is each such row.
+        const std::string cim =
+            m.kategoria == nincs_oszlop && (elso || m.alcimek) && sorok.Hossz() > 0 ? Alcime(c)
+                                                                                    : "";
+        elso = elso && sorok.Hossz() == 0;
+        m.alcimek = m.alcimek || !cim.empty();
+        if (!cim.empty()) {
+            alcim = cim;
             continue;
         }
         if (sorszerint && (sorok.Hossz() > 0 || c.size() > 1)) {
@@ -267,8 +290,9 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
             }
             m.nevek.push_back(std::move(nev));
         }
-        if (m.kategoria != nincs_oszlop) {
-            m.kategoriak.emplace_back(Cellaja(c, m.kategoria));
+        if (m.kategoria != nincs_oszlop || m.alcimek) {
+            m.kategoriak.emplace_back(m.alcimek ? std::string_view(alcim)
+                                                : Cellaja(c, m.kategoria));
         }
         if (m.rajtszam != nincs_oszlop) {
             m.rajtszamok.emplace_back(Cellaja(c, m.rajtszam));
@@ -386,6 +410,7 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
         return {Olvashiba::vesszok, f.hosszu, 0, f.hosszu_db, f.elso.size(), ""};
     }
     m.fejlec = fejlec ? f.elso_sor : 0;
+    m.cimsorok = f.cimsorok;
     const Olvasas o = Oszlopok(f, fejlec, mod, m);
     if (o.hiba != Olvashiba::nincs) {
         return o;
@@ -393,11 +418,12 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
     for (std::size_t j : m.birooszlopok) {
         m.birok.emplace_back(fejlec ? Cellaja(f.elso, j) : "");
     }
-    Versenyzok(szoveg, m.fejlec, m);
+    Versenyzok(szoveg, std::max(m.fejlec, m.cimsorok.empty() ? 0 : m.cimsorok.back()), m);
     if (mod.birooszlopok.empty()) {
         Osszegoszlop(m);
     }
     Osszegsor(m);
+    KategoriakatEgyesit(m);
     return {};
 }
 

@@ -30,8 +30,9 @@ struct Olvasasmod {
 
 // What is said of a cell or a column: a spreadsheet's error value, read as that judge's missing
 // mark; a date made of a mark, or a text where a mark should stand, which leave the competitor
-// without a score until it is mended; a column or a row of the others' sum or mean, left out.
-enum class Gond { hibaertek, datum, szoveg, osszegoszlop, osszegsor };
+// without a score until it is mended; a column or a row of the others' sum or mean, left out; a
+// category written otherwise than most of its rows write it, read as they do.
+enum class Gond { hibaertek, datum, szoveg, osszegoszlop, osszegsor, kategoria };
 
 struct Cellagond {
     Gond mi;
@@ -39,7 +40,7 @@ struct Cellagond {
     std::size_t oszlop = 0;               // the column, from 0
     std::size_t versenyzo = nincs_oszlop; // the competitor, for a cell
     std::string szoveg;                   // the cell, or the column's heading
-    std::string pont;                     // for a date, the mark it was typed as
+    std::string pont; // for a date, the mark it was typed as; for a category, how it is read
 };
 
 struct Versenyzo {
@@ -52,8 +53,10 @@ struct Versenyzo {
 struct Munkalap {
     Kodlap kodlap = Kodlap::utf8;
     char elvalaszto = '\0';
-    bool tizedesvesszo = false; // marks with decimal commas
-    std::size_t fejlec = 0;     // the heading's line, 0 for none
+    bool tizedesvesszo = false;        // marks with decimal commas
+    std::size_t fejlec = 0;            // the heading's line, 0 for none
+    std::vector<std::size_t> cimsorok; // the lines of a title above it, passed over
+    bool alcimek = false;              // categories in sub-heading rows above their competitors
     std::vector<std::size_t> nevoszlopok;
     std::size_t kategoria = nincs_oszlop;
     std::size_t rajtszam = nincs_oszlop;

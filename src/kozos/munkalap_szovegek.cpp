@@ -116,6 +116,14 @@ std::string Leiras(const Munkalap& m, Nyelv nyelv)
     }
     s += Elvalasztoneve(m.elvalaszto, hu);
     s += m.tizedesvesszo ? (hu ? ", tizedesvessző" : ", decimal commas") : "";
+    if (!m.cimsorok.empty()) {
+        const std::string elso = std::to_string(m.cimsorok.front());
+        const std::string utolso = std::to_string(m.cimsorok.back());
+        const std::string sorok = elso + (m.cimsorok.size() > 1 ? "–" + utolso : "");
+        s += hu ? ", cím " + Nevelo(elso) + " " + sorok + ". sorban (nem számít)"
+                : ", a title on line" + std::string(m.cimsorok.size() > 1 ? "s " : " ") + sorok +
+                      " (passed over)";
+    }
     if (m.fejlec != 0) {
         const std::string sor = std::to_string(m.fejlec);
         s += hu ? ", fejléc " + Nevelo(sor) + " " + sor + ". sorban"
@@ -134,6 +142,7 @@ std::string Leiras(const Munkalap& m, Nyelv nyelv)
     if (m.kategoria != nincs_oszlop) {
         oszlopok({m.kategoria}, "categories", "kategória");
     }
+    s += m.alcimek ? (hu ? ", kategóriák alcímsorokban" : ", categories in sub-heading rows") : "";
     if (m.rajtszam != nincs_oszlop) {
         oszlopok({m.rajtszam}, "start numbers", "rajtszám");
     }
@@ -218,6 +227,11 @@ std::string Gondja(const Cellagond& g, Nyelv nyelv)
                         ") a bírói pontok összege vagy átlaga, nem egy bíró pontjai: nem számít"
                   : "column " + Oszlopbetu(g.oszlop) + " (" + cella +
                         ") is the marks' total or mean, no judge's marks: left out";
+    case Gond::kategoria:
+        return hu ? "a kategória itt " + cella + ", a többi sorban " + Idezve(g.pont, true) +
+                        ": így számít"
+                  : "the category " + cella + " is " + Idezve(g.pont, false) +
+                        " on its other rows, and read so";
     case Gond::osszegsor:
         return hu ? "a sor (" + cella +
                         ") a fenti sorok összege vagy átlaga, nem versenyző: nem számít"

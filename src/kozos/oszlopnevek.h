@@ -12,7 +12,9 @@ namespace kozos {
 // total or mean that the spreadsheet computes, of a judge's marks ("2. bíró", "Judge 2", "B2"),
 // or of a value per competitor that is no judge's mark (a difficulty, a factor, a deduction or
 // a bonus); none for any other heading, a judge's name among them.
-enum class Szerep { semmi, nev, kategoria, rajtszam, osszeg, biro, ertek };
+// A column headed Sorszám holds the organiser's own numbering, start numbers where they are
+// whole numbers, each once.
+enum class Szerep { semmi, nev, kategoria, rajtszam, sorszam, osszeg, biro, ertek };
 
 Szerep Szerepe(std::string_view fejlec);
 

@@ -189,6 +189,34 @@ TEST(MunkalapOlvas, EveryJudgesColumnIsKeptWhateverTheSpreadsheetLeftInIt)
     }
 }
 
+TEST(MunkalapOlvas, TitlesSubHeadingsAndOtherWaysOfWritingAreReadAsMeant)
+{
+    // A title above the heading, and the organiser's numbering as start numbers.
+    Munkalap m = Olvasott("Tavaszi Kupa 2027;;;;\n;;;;\nSorszám;Versenyző;1. bíró;2. bíró;3. bíró\n"
+                          "1;Kiss Anna;8;9;7\n2;Nagy Béla;7;7;8\n");
+    EXPECT_EQ(m.cimsorok, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(m.fejlec, 3u);
+    EXPECT_EQ(m.rajtszam, 0u);
+    EXPECT_EQ(m.versenyzok.size(), 2u);
+    // Numbering that repeats is no start numbers: left out, and said.
+    m = Olvasott("Sorszám;Név;B1;B2;B3\n1;Kiss Anna;8;9;7\n1;Nagy Béla;7;7;8\n");
+    EXPECT_EQ(m.rajtszam, nincs_oszlop);
+    EXPECT_EQ(m.kihagyottak, (std::vector<std::size_t>{0}));
+    // Categories as sub-heading rows, one typed in small letters and with an accent of its own.
+    m = Olvasott("Név;B1;B2;B3\nIfjúsági lány;;;\nKiss Anna;8;9;7\nFelnőtt lány;;;\n"
+                 "Papp Éva;7;7;8\nSzabó Lili;8;8;8\nfelno\u030btt lány;;;\nVarga Zita;9;8;9\n");
+    EXPECT_TRUE(m.alcimek);
+    EXPECT_EQ(m.kategoriak, (std::vector<std::string>{"Ifjúsági lány", "Felnőtt lány",
+                                                      "Felnőtt lány", "Felnőtt lány"}));
+    ASSERT_EQ(m.gondok.size(), 1u);
+    EXPECT_EQ(m.gondok[0].mi, Gond::kategoria);
+    EXPECT_EQ(m.gondok[0].sor, 8u);
+    // A lone text row is a sub-heading only where the first row below the heading is one.
+    m = Olvasott("Név;B1;B2;B3\nKiss Anna;8;9;7\nNagy Béla;;;\nPapp Éva;7;7;8\n");
+    EXPECT_FALSE(m.alcimek);
+    EXPECT_EQ(m.versenyzok.size(), 3u);
+}
+
 TEST(MunkalapOlvas, CommaCsvReadsDecimalCommasOnlyInQuotes)
 {
     const Munkalap m = Olvasott("Kovács Éva,\"8,5\",\"8,7\",8\nNagy Béla,8,\"9,5\",7\n");
