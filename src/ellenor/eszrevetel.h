@@ -13,39 +13,42 @@ namespace ellenor {
 
 // What a finding is about; each has its message in both languages.
 enum class Fajta {
-    ures,               // the file holds no competitor
-    utf16,              // the whole file is UTF-16
-    utf32,              // the whole file is UTF-32
-    csakcr,             // carriage returns alone end the lines
-    fejlec,             // a header line
-    nev,                // a name before the marks
-    nevutan,            // the marks after a name end before the line does
-    levagott,           // the marks end before the line does
-    tapadt,             // one token read as two or more marks
-    szetvalt,           // a space inside a mark, read as two: 9. 2
-    szokozos,           // a line of only blanks
-    kevespont,          // fewer than three marks
-    ketpontos,          // no competitor has three marks
-    magany_cr,          // a carriage return alone joins two lines into one
-    masszamu,           // another number of marks than most competitors have
-    tordelt,            // one competitor's row wrapped onto two lines
-    ismetelt,           // the same marks as the line before: a row pasted twice?
-    osszegsor,          // a spreadsheet's sum or average row under the table
-    tartomanyon_kivul,  // a mark outside --min and --max
-    tavoli,             // a line of marks far above all others of the file
-    sorbol_kilogo,      // a mark far from the other marks of its line
-    rajtszam,           // a first column of start numbers
-    osszeg,             // a last column of totals
-    uressor,            // an empty line ends the table before the end of the file
-    munkalap,           // a spreadsheet's export, which the scorer cannot read as it is
-    munkalap_hiba,      // an export's error value, read as a missing mark
-    munkalap_datum,     // an export's date made of a mark
-    munkalap_szoveg,    // an export's text where a mark should stand
-    munkalap_osszeg,    // an export's column or row of totals, left out
-    munkalap_kategoria, // a note: an export's category written otherwise than on its other rows
-    biro_oszlop,        // a judge's column that stands apart on every line it marks
-    biro_szint,         // a note: a judge who stands above or below the others beyond chance
-    biro_szoras,        // a note: a judge whose marks stray beyond chance
+    ures,                 // the file holds no competitor
+    utf16,                // the whole file is UTF-16
+    utf32,                // the whole file is UTF-32
+    csakcr,               // carriage returns alone end the lines
+    fejlec,               // a header line
+    nev,                  // a name before the marks
+    nevutan,              // the marks after a name end before the line does
+    levagott,             // the marks end before the line does
+    tapadt,               // one token read as two or more marks
+    szetvalt,             // a space inside a mark, read as two: 9. 2
+    szokozos,             // a line of only blanks
+    kevespont,            // fewer than three marks
+    ketpontos,            // no competitor has three marks
+    magany_cr,            // a carriage return alone joins two lines into one
+    masszamu,             // another number of marks than most competitors have
+    tordelt,              // one competitor's row wrapped onto two lines
+    ismetelt,             // the same marks as the line before: a row pasted twice?
+    osszegsor,            // a spreadsheet's sum or average row under the table
+    tartomanyon_kivul,    // a mark outside --min and --max
+    tavoli,               // a line of marks far above all others of the file
+    sorbol_kilogo,        // a mark far from the other marks of its line
+    rajtszam,             // a first column of start numbers
+    osszeg,               // a last column of totals
+    uressor,              // an empty line ends the table before the end of the file
+    munkalap,             // a spreadsheet's export, which the scorer cannot read as it is
+    munkalap_hiba,        // an export's error value, read as a missing mark
+    munkalap_datum,       // an export's date made of a mark
+    munkalap_szoveg,      // an export's text where a mark should stand
+    munkalap_osszeg,      // an export's column or row of totals, left out
+    munkalap_kategoria,   // a note: an export's category written otherwise than on its other rows
+    munkalap_betu,        // a note: an export's name with ? for a letter its code page lacks
+    munkalap_ezres,       // a note: an export's 1.180 read as thousands, as its other marks are
+    munkalap_ketes_ezres, // an export's 1.180 that its other marks do not tell
+    biro_oszlop,          // a judge's column that stands apart on every line it marks
+    biro_szint,           // a note: a judge who stands above or below the others beyond chance
+    biro_szoras,          // a note: a judge whose marks stray beyond chance
 };
 
 // Why the marks of a line end where they do.

@@ -71,6 +71,12 @@ const char* Neve(Fajta f)
         return "spreadsheet-total";
     case Fajta::munkalap_kategoria:
         return "category-spelling";
+    case Fajta::munkalap_betu:
+        return "lost-letters";
+    case Fajta::munkalap_ezres:
+        return "thousands-point";
+    case Fajta::munkalap_ketes_ezres:
+        return "thousands-point-unclear";
     case Fajta::uressor:
         return "empty-line";
     case Fajta::biro_oszlop:

@@ -22,6 +22,12 @@ Fajta Fajtaja(kozos::Gond g)
         return Fajta::munkalap_szoveg;
     case kozos::Gond::kategoria:
         return Fajta::munkalap_kategoria;
+    case kozos::Gond::elveszett:
+        return Fajta::munkalap_betu;
+    case kozos::Gond::ezres:
+        return Fajta::munkalap_ezres;
+    case kozos::Gond::ketes_ezres:
+        return Fajta::munkalap_ketes_ezres;
     case kozos::Gond::osszegoszlop:
     case kozos::Gond::osszegsor:
         break;
@@ -65,7 +71,8 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
                g.versenyzo == kozos::nincs_oszlop ? -1 : static_cast<long>(g.versenyzo),
                {kozos::Gondja(g, kozos::Nyelv::angol), kozos::Gondja(g, kozos::Nyelv::magyar)});
         e.megjegyzes = g.mi == kozos::Gond::osszegoszlop || g.mi == kozos::Gond::osszegsor ||
-                       g.mi == kozos::Gond::kategoria;
+                       g.mi == kozos::Gond::kategoria || g.mi == kozos::Gond::elveszett ||
+                       g.mi == kozos::Gond::ezres;
         lista.push_back(std::move(e));
     }
     for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok, &m, birok)) {

@@ -136,6 +136,9 @@ Szovegpar Sablon(Fajta f)
     case Fajta::munkalap_szoveg:
     case Fajta::munkalap_osszeg:
     case Fajta::munkalap_kategoria:
+    case Fajta::munkalap_betu:
+    case Fajta::munkalap_ezres:
+    case Fajta::munkalap_ketes_ezres:
     case Fajta::biro_oszlop:
     case Fajta::biro_szint:
     case Fajta::biro_szoras:

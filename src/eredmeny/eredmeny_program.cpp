@@ -221,6 +221,17 @@ int Argumentumok(int argc, char** argv, Parancs& p, kozos::Nyelv nyelv)
     return rendben;
 }
 
+// Whether b is an export of which no judge's cell holds anything: no mark, no word for no score.
+bool Uresek(const eredmeny::Beolvasott& b)
+{
+    return b.munkalap &&
+           std::all_of(b.munkalap->pontok.begin(), b.munkalap->pontok.end(),
+                       [](float x) { return std::isnan(x); }) &&
+           std::all_of(b.munkalap->versenyzok.begin(), b.munkalap->versenyzok.end(),
+                       [](const kozos::Versenyzo& v) { return v.nincs.empty() && !v.hibas; }) &&
+           b.munkalap->gondok.empty();
+}
+
 // Writes the sheet of p's file; returns the exit status.
 int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
@@ -289,7 +300,8 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     if (std::all_of(rangsor.begin(), rangsor.end(),
                     [](const eredmeny::Helyezett& h) { return std::isnan(h.pont); })) {
         std::cerr << program << ": "
-                  << eredmeny::NincsPontszam(kozos::Lathato(p.fajl), szabaly, nyelv);
+                  << (Uresek(b) ? eredmeny::UresMunkalap(kozos::Lathato(p.fajl), nyelv)
+                                : eredmeny::NincsPontszam(kozos::Lathato(p.fajl), szabaly, nyelv));
         return nincs_pontszam;
     }
     return rendben;

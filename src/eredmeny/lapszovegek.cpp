@@ -201,6 +201,16 @@ std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nye
     return fajl + ": no competitor has a score (a score needs " + kell + " marks or more)\n";
 }
 
+std::string UresMunkalap(const std::string& fajl, kozos::Nyelv nyelv)
+{
+    if (nyelv == kozos::Nyelv::magyar) {
+        return fajl + ": a táblázat egyetlen bírói cellájában sincs pont: üresek a bírók "
+                      "oszlopai, vagy más oszlopokban állnak a pontok?\n";
+    }
+    return fajl + ": no judge's cell of the export holds a mark: are the judges' columns empty, "
+                  "or do the marks stand in other columns?\n";
+}
+
 std::string NincsKategoria(const std::string& fajl, const std::string& kategoria,
                            const std::vector<std::string>& kategoriak, kozos::Nyelv nyelv)
 {

@@ -60,6 +60,9 @@ std::string NemUtf8Nevek(const std::string& fajl, const char* kodlap, kozos::Nye
 std::string UresNevek(const std::string& fajl, std::size_t db, std::size_t elso,
                       kozos::Nyelv nyelv);
 std::string NincsPontszam(const std::string& fajl, const Szabaly& sz, kozos::Nyelv nyelv);
+
+// Why an export's sheet has no score at all where no judge's cell of the export fajl holds a mark.
+std::string UresMunkalap(const std::string& fajl, kozos::Nyelv nyelv);
 // --category names a category that none of kategoriak, the competitors', is.
 std::string NincsKategoria(const std::string& fajl, const std::string& kategoria,
                            const std::vector<std::string>& kategoriak, kozos::Nyelv nyelv);

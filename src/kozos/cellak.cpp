@@ -1,5 +1,7 @@
 #include "kozos/cellak.h"
 
+#include "kozos/oszlopnevek.h"
+
 #include "szamok/tizedes.h"
 
 #include <algorithm>
@@ -43,7 +45,8 @@ struct Minta {
     std::map<std::size_t, std::size_t> hosszak; // rows by their count of cells
     bool szam = false;                          // a cell holds a mark
     bool pontsor = false;                       // a cell holds marks separated by blanks
-    bool tobb = false; // a row of three cells or more, a quoted or a text cell, a point
+    bool tobb = false;   // a row of three cells or more, a quoted or a text cell, a point
+    bool fejlec = false; // the first row names a column's job, as a heading does
 };
 
 Minta Mintaja(std::string_view szoveg, char jel)
@@ -56,6 +59,9 @@ Minta Mintaja(std::string_view szoveg, char jel)
         }
         m.db++;
         m.hosszak[sorok.Cellak().size()]++;
+        for (std::size_t j = 0; m.db == 1 && j < sorok.Cellak().size(); j++) {
+            m.fejlec = m.fejlec || Szerepe(sorok.Cellak()[j]) != Szerep::semmi;
+        }
         m.tobb = m.tobb || sorok.Cellak().size() >= 3;
         for (std::size_t j = 0; j < sorok.Cellak().size(); j++) {
             const std::string& c = sorok.Cellak()[j];
@@ -188,12 +194,18 @@ char ElvalasztotSejt(std::string_view szoveg)
                              [](const auto& a, const auto& b) { return a.second < b.second; });
         // One comma on every line of marks alone may as well be a decimal comma.
         const bool biztos = jel != ',' || m.tobb;
-        if (m.szam && !m.pontsor && biztos && leggyakoribb != m.hosszak.end() &&
+        // A heading tells the cells apart even where no cell holds a mark yet.
+        if ((m.szam || m.fejlec) && !m.pontsor && biztos && leggyakoribb != m.hosszak.end() &&
             leggyakoribb->first >= 2 && leggyakoribb->second * 100 > m.db * tobbseg) {
             return jel;
         }
     }
     return '\0';
+}
+
+std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)
+{
+    return j < c.size() ? std::string_view(c[j]) : std::string_view();
 }
 
 } // namespace kozos

@@ -59,6 +59,9 @@ bool Pontszeru(std::string_view cella, bool vesszovel);
 // '\0' when none does.
 char ElvalasztotSejt(std::string_view szoveg);
 
+// Cell j of the row c, empty beyond its last.
+std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j);
+
 } // namespace kozos
 
 #endif

@@ -1,5 +1,6 @@
 #include "kozos/kategoriasorok.h"
 
+#include "kozos/cellak.h"
 #include "kozos/felmeres.h"
 #include "kozos/nfc.h"
 #include "kozos/oszlopnevek.h"
@@ -34,6 +35,22 @@ std::string Alcime(const std::vector<std::string>& c)
         return "";
     }
     return Fajtaja(*elso, true) == Fajta::szoveg ? std::string(Vagva(*elso)) : "";
+}
+
+bool Alcimes(std::string_view szoveg, char jel, std::size_t fejlec_sor)
+{
+    Sorokra sorok(szoveg, jel);
+    bool elso = true;
+    while (sorok.Kovetkezo()) {
+        if (sorok.Sor() <= fejlec_sor || sorok.Hossz() == 0) {
+            continue;
+        }
+        if (Alcime(sorok.Cellak()).empty()) {
+            return !elso; // a competitor's row, below a sub-heading or first of all
+        }
+        elso = false;
+    }
+    return false;
 }
 
 void KategoriakatEgyesit(Munkalap& m)

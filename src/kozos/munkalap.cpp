@@ -5,7 +5,7 @@
 #include "kozos/kategoriasorok.h"
 #include "kozos/osszegek.h"
 #include "kozos/oszlopnevek.h"
-#include "kozos/tablazat.h"
+#include "kozos/versenyzok.h"
 #include "szamok/rovid.h"
 
 #include <algorithm>
@@ -15,8 +15,6 @@
 namespace kozos {
 
 namespace {
-
-constexpr float nincs_pont = std::numeric_limits<float>::quiet_NaN();
 
 // The separator of the file's cells: as mod says, or as guessed, a tab where none is.
 char Elvalasztoja(std::string_view szoveg, const Olvasasmod& mod)
@@ -207,129 +205,35 @@ Olvasas Oszlopok(const Felmeres& f, bool fejlec, const Olvasasmod& mod, Munkalap
     return o;
 }
 
-// Cell j of the row c, empty beyond its last.
-std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)
+// Whether every row's marks, separated by commas, could as well be decimal-comma marks that a
+// CSV left unquoted, pair by pair: 8,5,9,0 as 8.5 and 9.0. The second of each pair is one digit.
+bool Vesszoparok(std::string_view szoveg, const Munkalap& m)
 {
-    return j < c.size() ? std::string_view(c[j]) : std::string_view();
-}
-
-// The decimals written in a mark's cell, as many as a float's shortest decimal may have.
-unsigned char Tizedesek(std::string_view cella)
-{
-    constexpr std::size_t legtobb = 9;
-    const std::size_t jel = cella.find_first_of(".,");
-    return static_cast<unsigned char>(
-        jel == cella.npos ? 0 : std::min(cella.size() - jel - 1, legtobb));
-}
-
-// Adds to m a competitor without marks, whose row on line sor holds only empty cells.
-void UresVersenyzo(std::size_t sor, Munkalap& m)
-{
-    m.versenyzok.push_back({sor, "", false});
-    m.pontok.insert(m.pontok.end(), m.Birok(), nincs_pont);
-    m.utolso_tizedesei.push_back(0);
-}
-
-// Reads each row below the line fejlec_sor, of the heading or a title, into a competitor of m.
-void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
-{
-    Sorokra sorok(szoveg, m.elvalaszto);
-    std::vector<float> pontok;
-    // Room for a competitor a line, so that a large file is not copied as its lists grow.
-    const std::size_t sorok_szama =
-        static_cast<std::size_t>(std::count(szoveg.begin(), szoveg.end(), '\n')) + 1;
-    m.versenyzok.reserve(sorok_szama);
-    m.pontok.reserve(sorok_szama * m.Birok());
-    m.utolso_tizedesei.reserve(sorok_szama);
-    m.nevek.reserve(m.nevoszlopok.empty() ? 0 : sorok_szama);
-    m.kategoriak.reserve(m.kategoria == nincs_oszlop ? 0 : sorok_szama);
-    m.rajtszamok.reserve(m.rajtszam == nincs_oszlop ? 0 : sorok_szama);
-    // Without names, start numbers or categories the competitors are told by their lines, so a
-    // row of empty cells is a competitor without marks, and so is an empty line among the rows.
-    const bool sorszerint =
-        m.nevoszlopok.empty() && m.rajtszam == nincs_oszlop && m.kategoria == nincs_oszlop;
-    std::vector<std::size_t> uresek;
-    std::string alcim; // the category of the sub-heading row above
-    bool elso = true;
-    while (sorok.Kovetkezo()) {
-        const std::vector<std::string>& c = sorok.Cellak();
-        if (sorok.Sor() <= fejlec_sor) {
-            continue;
-        }
-        // Where the first row below the heading is a category's sub-heading, so is each such row.
-        const std::string cim =
-            m.kategoria == nincs_oszlop && (elso || m.alcimek) && sorok.Hossz() > 0 ? Alcime(c)
-                                                                                    : "";
-        elso = elso && sorok.Hossz() == 0;
-        m.alcimek = m.alcimek || !cim.empty();
-        if (!cim.empty()) {
-            alcim = cim;
-            continue;
-        }
-        if (sorszerint && (sorok.Hossz() > 0 || c.size() > 1)) {
-            for (std::size_t sor : uresek) {
-                UresVersenyzo(sor, m);
-            }
-            uresek.clear();
-        }
-        if (sorok.Hossz() == 0) {
-            if (sorszerint && c.size() > 1) {
-                UresVersenyzo(sorok.Sor(), m);
-            } else if (sorszerint) {
-                uresek.push_back(sorok.Sor());
-            }
-            continue;
-        }
-        Versenyzo v;
-        v.sor = sorok.Sor();
-        if (!m.nevoszlopok.empty()) {
-            std::string nev;
-            for (std::size_t j : m.nevoszlopok) {
-                const std::string_view resz = Cellaja(c, j);
-                nev.append(!nev.empty() && !resz.empty() ? " " : "").append(resz);
-            }
-            m.nevek.push_back(std::move(nev));
-        }
-        if (m.kategoria != nincs_oszlop || m.alcimek) {
-            m.kategoriak.emplace_back(m.alcimek ? std::string_view(alcim)
-                                                : Cellaja(c, m.kategoria));
-        }
-        if (m.rajtszam != nincs_oszlop) {
-            m.rajtszamok.emplace_back(Cellaja(c, m.rajtszam));
-        }
-        const std::size_t versenyzo = m.versenyzok.size();
-        pontok.clear();
-        for (std::size_t j : m.birooszlopok) {
-            const std::string_view cella = Cellaja(c, j);
-            const bool vesszovel = m.elvalaszto != ',' || (j < c.size() && sorok.Idezett(j));
-            float x = nincs_pont;
-            if (cella.empty() || Pontcella(cella, vesszovel, x)) {
-                m.tizedesvesszo = m.tizedesvesszo || cella.find(',') != std::string::npos;
-            } else if (Kimaradt(cella)) {
-                v.nincs = cella;
-            } else if (Hibaertek(cella)) {
-                m.gondok.push_back({Gond::hibaertek, v.sor, j, versenyzo, std::string(cella), ""});
-            } else {
-                v.hibas = true;
-                m.gondok.push_back({Gond::szoveg, v.sor, j, versenyzo, std::string(cella), ""});
-            }
-            m.pontok.push_back(x);
-            if (j == m.birooszlopok.back()) {
-                m.utolso_tizedesei.push_back(Tizedesek(cella));
-            }
-            if (!std::isnan(x)) {
-                pontok.push_back(x);
-            }
-        }
-        // A date is told, with the mark it was typed as, once the row's other marks are known.
-        for (std::size_t g = m.gondok.size(); g > 0 && m.gondok[g - 1].versenyzo == versenyzo;
-             g--) {
-            Cellagond& gond = m.gondok[g - 1];
-            gond.pont = gond.mi == Gond::szoveg ? DatumbolPont(gond.szoveg, pontok) : "";
-            gond.mi = gond.pont.empty() ? gond.mi : Gond::datum;
-        }
-        m.versenyzok.push_back(std::move(v));
+    if (m.Birok() % 2 != 0) {
+        return false;
     }
+    const auto jegyek = [](const std::string& s, std::size_t legtobb) {
+        return !s.empty() && s.size() <= legtobb &&
+               s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    Sorokra sorok(szoveg, m.elvalaszto);
+    bool volt = false;
+    while (sorok.Kovetkezo()) {
+        if (sorok.Hossz() == 0) {
+            continue;
+        }
+        const std::vector<std::string>& c = sorok.Cellak();
+        for (std::size_t b = 0; b < m.Birok(); b += 2) {
+            const std::size_t j = m.birooszlopok[b];
+            const std::size_t k = m.birooszlopok[b + 1];
+            if (k != j + 1 || k >= c.size() || sorok.Idezett(j) || !jegyek(c[j], 2) ||
+                !jegyek(c[k], 1)) {
+                return false;
+            }
+        }
+        volt = true;
+    }
+    return volt;
 }
 
 } // namespace
@@ -414,6 +318,9 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
     const Olvasas o = Oszlopok(f, fejlec, mod, m);
     if (o.hiba != Olvashiba::nincs) {
         return o;
+    }
+    if (m.elvalaszto == ',' && mod.elvalaszto == '\0' && !fejlec && Vesszoparok(szoveg, m)) {
+        return {Olvashiba::vesszoparok, f.elso_sor, 0, m.Birok(), m.Birok() / 2, ""};
     }
     for (std::size_t j : m.birooszlopok) {
         m.birok.emplace_back(fejlec ? Cellaja(f.elso, j) : "");

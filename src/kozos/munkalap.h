@@ -31,8 +31,21 @@ struct Olvasasmod {
 // What is said of a cell or a column: a spreadsheet's error value, read as that judge's missing
 // mark; a date made of a mark, or a text where a mark should stand, which leave the competitor
 // without a score until it is mended; a column or a row of the others' sum or mean, left out; a
-// category written otherwise than most of its rows write it, read as they do.
-enum class Gond { hibaertek, datum, szoveg, osszegoszlop, osszegsor, kategoria };
+// category written otherwise than most of its rows write it, read as they do; a name or category
+// with ? where a letter stood, which a single-byte export could not write; a point before three
+// digits (1.180) that the file's other marks show to separate thousands, read so, or that they do
+// not tell, which leaves the competitor without a score until it is mended.
+enum class Gond {
+    hibaertek,
+    datum,
+    szoveg,
+    osszegoszlop,
+    osszegsor,
+    kategoria,
+    elveszett,
+    ezres,
+    ketes_ezres
+};
 
 struct Cellagond {
     Gond mi;
@@ -40,7 +53,9 @@ struct Cellagond {
     std::size_t oszlop = 0;               // the column, from 0
     std::size_t versenyzo = nincs_oszlop; // the competitor, for a cell
     std::string szoveg;                   // the cell, or the column's heading
-    std::string pont; // for a date, the mark it was typed as; for a category, how it is read
+    // For a date, the mark it was typed as; for a category, how it is read; for a point before
+    // three digits, the whole number it may stand for.
+    std::string pont;
 };
 
 struct Versenyzo {
@@ -89,8 +104,17 @@ struct Munkalap {
 // have other counts of cells than its heading, as unquoted decimal commas give); a column of
 // numbers before the names, which may be start numbers; no column of marks; a column that an
 // option names beyond the file's last one; a column of values that are no judge's marks, as a
-// difficulty, which the sheet would otherwise score as a judge.
-enum class Olvashiba { nincs, vesszok, szam_elol, nincs_pont, nincs_ilyen, ertekoszlop };
+// difficulty, which the sheet would otherwise score as a judge; a comma CSV whose marks could as
+// well be db / 2 unquoted decimal-comma marks (8,5,9,0) as db whole ones.
+enum class Olvashiba {
+    nincs,
+    vesszok,
+    szam_elol,
+    nincs_pont,
+    nincs_ilyen,
+    ertekoszlop,
+    vesszoparok
+};
 
 struct Olvasas {
     Olvashiba hiba = Olvashiba::nincs;

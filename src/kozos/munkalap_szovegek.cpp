@@ -2,6 +2,8 @@
 
 #include "kozos/kepernyo.h"
 
+#include <algorithm>
+
 namespace kozos {
 
 namespace {
@@ -43,6 +45,13 @@ std::string Nevelo(const std::vector<std::size_t>& o)
 std::string Idezve(const std::string& s, bool magyar)
 {
     return (magyar ? "„" : "“") + Lathato(s) + "”";
+}
+
+// A mark with a decimal comma for its point: 1.180 as 1,180.
+std::string Vesszovel(std::string s)
+{
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
 }
 
 const char* Elvalasztoneve(char jel, bool magyar)
@@ -196,6 +205,17 @@ std::string Olvashibaja(const Olvasas& o, Nyelv nyelv)
                         ") holds no judge's marks: give a difficulty or a factor in a --factors "
                         "file, leave any other such column out of the export, or name the "
                         "judges' columns: --judge-columns";
+    case Olvashiba::vesszoparok:
+        return hu ? "vessző a tizedesjel vagy a cellák határa? Minden sor " + std::to_string(o.db) +
+                        " cellája lehet " + std::to_string(o.vart) +
+                        " tizedesvesszős bírói pont is (8,5,9,0: 8,5 és 9,0): mentse a táblázatot "
+                        "pontosvesszővel a cellák között, adjon meg fejlécet, vagy adja meg: "
+                        "--separator comma"
+                  : "is a comma a decimal comma or between cells? Every line's " +
+                        std::to_string(o.db) + " cells could as well be " + std::to_string(o.vart) +
+                        " marks with decimal commas (8,5,9,0: 8.5 and 9.0): save the spreadsheet "
+                        "with semicolons between cells, give it a heading, or say --separator "
+                        "comma";
     case Olvashiba::nincs:
         break;
     }
@@ -232,6 +252,29 @@ std::string Gondja(const Cellagond& g, Nyelv nyelv)
                         ": így számít"
                   : "the category " + cella + " is " + Idezve(g.pont, false) +
                         " on its other rows, and read so";
+    case Gond::elveszett:
+        return hu ? hol + cella +
+                        " betű helyén ? áll: a mentés elvesztette a kódlapjában nem szereplő "
+                        "betűket (ő, ű); mentse a táblázatot „CSV UTF-8” formátumban"
+                  : hol + cella +
+                        " has ? where a letter stood: the export lost the letters that its code "
+                        "page lacks (ő, ű); save the spreadsheet as “CSV UTF-8”";
+    case Gond::ezres:
+        return hu ? hol + cella + " " + g.pont +
+                        "-nak számít: a fájl többi bírói pontja ekkora, így a "
+                        "pont ezreseket választ el"
+                  : hol + cella + " read as " + g.pont +
+                        ", as the file's other marks are of its size: the point separates "
+                        "thousands";
+    case Gond::ketes_ezres:
+        return hu ? hol + cella +
+                        ": ezreselválasztó vagy tizedespont? A fájl többi bírói pontjából nem "
+                        "dönthető el: a versenyzőnek nincs pontszáma, amíg nem javítják (" +
+                        g.pont + " vagy " + Vesszovel(g.szoveg) + ")"
+                  : hol + cella +
+                        ": a point between thousands, or a decimal point? The file's other marks "
+                        "do not tell: no score until it is mended (" +
+                        g.pont + " or " + Vesszovel(g.szoveg) + ")";
     case Gond::osszegsor:
         return hu ? "a sor (" + cella +
                         ") a fenti sorok összege vagy átlaga, nem versenyző: nem számít"
