@@ -1,8 +1,9 @@
 #!/bin/sh
 # The results sheet's first place holds exactly the scorer's winners, and its scores are the
 # scorer's, on the mark file of every end-to-end case and on generated contests full of ties; a
-# spreadsheet's export is compared through the marks-only file that the checker's --fix writes
-# from it. Under an emulator, files over a megabyte are left to the native suite.
+# spreadsheet's export, and a mark file that the sheet reads otherwise than the scorer (UTF-16,
+# decimal commas), is compared through the marks-only file that the checker's --fix writes from
+# it. Under an emulator, files over a megabyte are left to the native suite.
 #
 # Usage: eredmeny_winners_test.sh E2E_DIR PONTOZAS PONTOZAS-EREDMENY PONTOZAS-ELLENOR [EMULATOR...]
 set -u
@@ -38,7 +39,7 @@ no_output() {
 # whose runner keeps what a program writes).
 compare() {
     run sheet "$@" "$eredmeny" --csv
-    if grep -q "a spreadsheet's export" "$work/sheet.err"; then
+    if grep -q "a spreadsheet's export\|the scorer reads it otherwise" "$work/sheet.err"; then
         rm -f "$work/run/marks.txt"
         run fix "$@" "$ellenor" --fix marks.txt
         [ -f "$work/run/marks.txt" ] || return 0

@@ -115,38 +115,6 @@ bool VesszosCsv(std::string_view sor)
            (vesszok >= 2 || (vesszok >= 1 && t.find('.') != std::string_view::npos));
 }
 
-bool Utf32(std::string_view b)
-{
-    if (b.find('\0') == std::string_view::npos) {
-        return false; // as nearly every file: no unit to count
-    }
-    if (b.size() >= 4 && (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
-                          b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))) {
-        return true;
-    }
-    std::size_t negyes = 0; // units of four bytes that hold three zeros or more
-    for (std::size_t k = 0; k + 4 <= b.size(); k += 4) {
-        negyes += std::count(b.begin() + static_cast<std::ptrdiff_t>(k),
-                             b.begin() + static_cast<std::ptrdiff_t>(k + 4), '\0') >= 3
-                      ? 1
-                      : 0;
-    }
-    return b.size() >= 4 && b.size() % 4 == 0 && 2 * negyes > b.size() / 4;
-}
-
-bool Utf16(std::string_view b)
-{
-    if (Utf32(b)) {
-        return false;
-    }
-    if (b.size() >= 2 &&
-        ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF'))) {
-        return true;
-    }
-    const auto nullak = static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
-    return b.size() >= 2 && nullak * 4 >= b.size();
-}
-
 std::size_t MaganyCr(std::string_view sor)
 {
     std::vector<float> pontok;

@@ -34,13 +34,6 @@ bool BetuKezdet(std::string_view s, std::size_t k);
 // semicolons: then a comma between digits is no decimal comma.
 bool VesszosCsv(std::string_view sor);
 
-// Whether the file is UTF-32: a byte-order mark of UTF-32, or three zeros in every four bytes.
-bool Utf32(std::string_view bajtok);
-
-// Whether the file is UTF-16, not UTF-32: a byte-order mark of UTF-16, or a zero in every fourth
-// byte or more.
-bool Utf16(std::string_view bajtok);
-
 // Where the first carriage return of the line sor stands that a mark follows, on the same line,
 // after blanks at most: the scorer reads what stands on both sides of it as one competitor's. A
 // carriage return before another stays, as does one that no mark follows. npos for none.

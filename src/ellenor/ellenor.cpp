@@ -4,6 +4,7 @@
 #include "ellenor/ezresek.h"
 #include "ellenor/megallas.h"
 #include "ellenor/oszlopok.h"
+#include "kozos/kodlap.h"
 #include "kozos/tablazat.h"
 #include "pontozas/inputoutput.h"
 
@@ -357,7 +358,9 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
         forras.Hiba();
     }
     const std::string_view bajtok = egeszben.Kell() ? forras.Egesz() : std::string_view();
-    const Fajta egesz = Utf32(bajtok) ? Fajta::utf32 : Utf16(bajtok) ? Fajta::utf16 : Fajta::ures;
+    const Fajta egesz = kozos::EgeszUtf32(bajtok)   ? Fajta::utf32
+                        : kozos::EgeszUtf16(bajtok) ? Fajta::utf16
+                                                    : Fajta::ures;
     if (egesz != Fajta::ures || CsakCr(bajtok)) {
         // The lines mean nothing until the whole file is mended; UTF counts its lines as text.
         Eszrevetel e = Uj(1, 0, egesz != Fajta::ures ? egesz : Fajta::csakcr, -1, {});

@@ -279,8 +279,8 @@ void Javit(Forras& forras, const Hatarok& h, std::vector<Javitas>& javitasok, st
         std::string_view bajtok = forras.Egesz();
         std::string atirt; // the whole file, where it is rewritten before its lines are mended
         bool atirva = false;
-        if (Utf32(bajtok) || Utf16(bajtok)) {
-            const bool utf32 = Utf32(bajtok);
+        if (kozos::EgeszUtf32(bajtok) || kozos::EgeszUtf16(bajtok)) {
+            const bool utf32 = kozos::EgeszUtf32(bajtok);
             atirt = utf32 ? kozos::Utf32bol(bajtok) : kozos::Utf16bol(bajtok);
             bajtok = atirt;
             atirva = true;

@@ -131,6 +131,13 @@ bool FajltOlvas(std::string_view program, const std::string& fajl, const kozos::
         return false;
     }
     if (!kozos::Munkalape(b.bajtok, mod)) {
+        if (!mod.jegyfajl) {
+            b.bajtok = kozos::JegyfajlSzovege(b.bajtok, b.jegyszoveg);
+        }
+        if (leirassal && b.jegyszoveg.Atirt()) {
+            std::cerr << program << ": " << kozos::Lathato(fajl) << ": "
+                      << kozos::JegyszovegLeiras(b.jegyszoveg, nyelv) << '\n';
+        }
         TablaBajtokbol(b.bajtok, b.tabla);
         return true;
     }

@@ -4,6 +4,7 @@
 #define PONTOZAS_EREDMENY_BEOLVASAS_H
 
 #include "eredmeny/helyezes.h"
+#include "kozos/jegyszoveg.h"
 #include "kozos/munkalap.h"
 #include "kozos/nyelv.h"
 #include "kozos/olvasasmod.h"
@@ -22,11 +23,13 @@ struct Beolvasott {
     std::string bajtok;
     Ponttabla tabla;
     std::optional<kozos::Munkalap> munkalap;
+    kozos::Jegyszoveg jegyszoveg; // how a mark file was read, where not as the scorer reads it
     std::vector<std::string> nevek;
     std::vector<std::string> kategoriak;
 };
 
-// Reads the file fajl into b, as mod says: a mark file as the scorer reads it, else an export,
+// Reads the file fajl into b, as mod says: a mark file as the scorer reads it, but in UTF-16 or
+// UTF-32, or with decimal commas, as meant unless mod says it is a mark file; else an export,
 // whose findings on its cells, and where leirassal what was read from where, program writes on
 // standard error. False, after program's message, when it cannot be read.
 bool FajltOlvas(std::string_view program, const std::string& fajl, const kozos::Olvasasmod& mod,

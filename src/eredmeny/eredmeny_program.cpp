@@ -289,7 +289,8 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
                             nyelv,
                             b.munkalap ? &*b.munkalap : nullptr,
                             csoportos ? &kategoriak : nullptr,
-                            csoportok};
+                            csoportok,
+                            &b.jegyszoveg};
     if (p.forma == Forma::csv) {
         eredmeny::CsvKent(lap, std::cout);
     } else if (p.forma == Forma::json) {

@@ -224,6 +224,8 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
     };
     if (lap.munkalap != nullptr) {
         ki << kozos::Leiras(*lap.munkalap, lap.nyelv) << '\n';
+    } else if (lap.jegyszoveg != nullptr && lap.jegyszoveg->Atirt()) {
+        ki << kozos::JegyszovegLeiras(*lap.jegyszoveg, lap.nyelv) << '\n';
     }
     ki << SzabalyLeirasa(lap.szabaly, lap.nyelv) << '\n';
     const auto gondok = Gondjai(lap.munkalap, lap.nyelv);
@@ -283,6 +285,9 @@ void JsonKent(const Lap& lap, std::ostream& ki)
     if (m != nullptr) {
         ki << "{\"note\":" << kozos::JsonSzoveg(kozos::Leiras(*m, lap.nyelv)) << ",\"encoding\":\""
            << kozos::KodlapNeve(m->kodlap) << "\"}\n";
+    } else if (lap.jegyszoveg != nullptr && lap.jegyszoveg->Atirt()) {
+        ki << "{\"note\":" << kozos::JsonSzoveg(kozos::JegyszovegLeiras(*lap.jegyszoveg, lap.nyelv))
+           << ",\"encoding\":\"" << kozos::KodlapNeve(lap.jegyszoveg->kodlap) << "\"}\n";
     }
     const std::vector<bool> ketes =
         Ketesek(lap.rangsor, Hatarok(lap.csoportok, lap.rangsor.size()));

@@ -3,6 +3,7 @@
 #define PONTOZAS_EREDMENYLAP_H
 
 #include "eredmeny/helyezes.h"
+#include "kozos/jegyszoveg.h"
 #include "kozos/munkalap.h"
 #include "kozos/nyelv.h"
 
@@ -29,6 +30,7 @@ struct Lap {
     const kozos::Munkalap* munkalap = nullptr;
     const std::vector<std::string>* kategoriak = nullptr;
     std::vector<std::size_t> csoportok = {};
+    const kozos::Jegyszoveg* jegyszoveg = nullptr; // how a mark file was read, if otherwise
 };
 
 // Writes to ki the sheet for a terminal, in UTF-8: for an export, what was read from where; the

@@ -81,8 +81,44 @@ bool Utf16Jel(std::string_view bajtok)
     return bajtok.substr(0, 2) == "\xFF\xFE" || bajtok.substr(0, 2) == "\xFE\xFF";
 }
 
+bool EgeszUtf32(std::string_view b)
+{
+    if (b.find('\0') == std::string_view::npos) {
+        return false; // as nearly every file: no unit to count
+    }
+    if (b.size() >= 4 && (b.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
+                          b.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))) {
+        return true;
+    }
+    std::size_t negyes = 0; // units of four bytes that hold three zeros or more
+    for (std::size_t k = 0; k + 4 <= b.size(); k += 4) {
+        negyes += std::count(b.begin() + static_cast<std::ptrdiff_t>(k),
+                             b.begin() + static_cast<std::ptrdiff_t>(k + 4), '\0') >= 3
+                      ? 1
+                      : 0;
+    }
+    return b.size() >= 4 && b.size() % 4 == 0 && 2 * negyes > b.size() / 4;
+}
+
+bool EgeszUtf16(std::string_view b)
+{
+    if (EgeszUtf32(b)) {
+        return false;
+    }
+    if (b.size() >= 2 &&
+        ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF'))) {
+        return true;
+    }
+    const auto nullak = static_cast<std::size_t>(std::count(b.begin(), b.end(), '\0'));
+    return b.size() >= 2 && nullak * 4 >= b.size();
+}
+
 Kodlap KodlapotSejt(std::string_view bajtok)
 {
+    if (bajtok.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
+        bajtok.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        return Kodlap::utf32;
+    }
     if (Utf16Jel(bajtok)) {
         return Kodlap::utf16;
     }
@@ -97,6 +133,9 @@ std::string Utf8ba(std::string_view bajtok, Kodlap k)
 {
     if (k == Kodlap::utf16) {
         return Utf16bol(bajtok);
+    }
+    if (k == Kodlap::utf32) {
+        return Utf32bol(bajtok);
     }
     if (k == Kodlap::utf8) {
         return std::string(bajtok.substr(bajtok.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0));
@@ -136,6 +175,8 @@ const char* KodlapNeve(Kodlap k)
         return "UTF-8";
     case Kodlap::utf16:
         return "UTF-16";
+    case Kodlap::utf32:
+        return "UTF-32";
     case Kodlap::windows1250:
         return "Windows-1250";
     case Kodlap::windows1252:

@@ -7,10 +7,19 @@
 
 namespace kozos {
 
-// How a file's text is written.
-enum class Kodlap { utf8, utf16, windows1250, windows1252 };
+// How a file's text is written. UTF-32 is told by its byte-order mark only; no option names it.
+enum class Kodlap { utf8, utf16, utf32, windows1250, windows1252 };
 
-// The code page of bajtok, as a spreadsheet writes one: UTF-16 after its byte-order mark, UTF-8
+// Whether the whole file is UTF-32: a byte-order mark of UTF-32, or three zeros in every four
+// bytes.
+bool EgeszUtf32(std::string_view bajtok);
+
+// Whether the whole file is UTF-16, not UTF-32: a byte-order mark of UTF-16, or a zero in every
+// fourth byte or more.
+bool EgeszUtf16(std::string_view bajtok);
+
+// The code page of bajtok, as a spreadsheet writes one: UTF-32 or UTF-16 after its byte-order
+// mark, UTF-8
 // where every byte is valid UTF-8; else Windows-1250 where that gives a Hungarian letter that
 // Windows-1252 has not (ő, ű, Ő, Ű), else Windows-1252.
 Kodlap KodlapotSejt(std::string_view bajtok);

@@ -269,7 +269,7 @@ bool Munkalape(std::string_view bajtok, const Olvasasmod& mod)
     if (mod.jegyfajl) {
         return false;
     }
-    if (Utf16Jel(bajtok) || mod.elvalaszto != '\0' || mod.fejlec || !mod.nevoszlopok.empty() ||
+    if (mod.elvalaszto != '\0' || mod.fejlec || !mod.nevoszlopok.empty() ||
         !mod.birooszlopok.empty() || mod.kategoria != nincs_oszlop ||
         mod.rajtszam != nincs_oszlop) {
         return true;

@@ -215,10 +215,20 @@ async function checkPartsJob({ parts, language }) {
     };
 }
 
+// A decoder of the code page that the programs name; browsers have none for UTF-32, whose lines
+// the page then shows as UTF-8.
+function decoder(encoding) {
+    try {
+        return new TextDecoder(encoding ?? 'utf-8');
+    } catch {
+        return new TextDecoder('utf-8');
+    }
+}
+
 // The lines of the file that the checker read, in its code page: the first ones and those asked
 // for, each cut to what the page shows.
 function linesJob({ numbers, encoding }) {
-    const all = new TextDecoder(encoding ?? 'utf-8').decode(kept.file ?? new Uint8Array());
+    const all = decoder(encoding).decode(kept.file ?? new Uint8Array());
     const wanted = new Set(numbers);
     const last = Math.max(FIRST_LINES, ...numbers);
     const lines = [];

@@ -40,12 +40,23 @@ TEST(Munkalape, MarkFilesStayMarkFilesAndExportsAreTold)
         {"8.5,8.7,8.6\n8.6,8.6,8.7\n", true},
         {"Név\t1. bíró\t2. bíró\n8\t9\t9\n7\t8\t8\n", true},
         {"Anna\t8\t8\t8\nBéla\t9\t9\t9\n", true},
-        {"\xFF\xFEN\0a\0m\0e\0", true},
     };
     for (const auto& e : esetek) {
-        const std::string b(e.bajtok, e.bajtok + std::char_traits<char>::length(e.bajtok) +
-                                          (e.bajtok[0] == '\xFF' ? 7 : 0));
-        EXPECT_EQ(Munkalape(b, {}), e.munkalap) << e.bajtok;
+        EXPECT_EQ(Munkalape(e.bajtok, {}), e.munkalap) << e.bajtok;
+    }
+    // Text in UTF-16 or UTF-32 is told by what it says: Excel's "Unicode text" of a heading and
+    // names, or Notepad's of marks between blanks.
+    const auto utf = [](const std::string& s, std::size_t szeles) {
+        std::string b = szeles == 2 ? "\xFF\xFE" : std::string("\xFF\xFE\0\0", 4);
+        for (char c : s) {
+            b += c;
+            b.append(szeles - 1, '\0');
+        }
+        return b;
+    };
+    for (std::size_t szeles : {2, 4}) {
+        EXPECT_TRUE(Munkalape(utf("Name\tJ1\tJ2\tJ3\nAnna\t8\t9\t7\n", szeles), {}));
+        EXPECT_FALSE(Munkalape(utf("8.5 9 7\n7 7 7\n", szeles), {}));
     }
     Olvasasmod jegyfajl;
     jegyfajl.jegyfajl = true;

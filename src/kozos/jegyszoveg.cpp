@@ -1,0 +1,82 @@
+#include "kozos/jegyszoveg.h"
+
+#include "kozos/cellak.h"
+
+#include <algorithm>
+
+namespace kozos {
+
+namespace {
+
+bool Ures(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A comma before three digits after one to three: 1,180.
+bool Ezresszeru(std::string_view jel)
+{
+    const std::size_t vesszo = jel.find(',');
+    return vesszo >= 1 && vesszo <= 3 && jel.size() == vesszo + 4;
+}
+
+// Whether every word of szoveg between blanks is a mark once a comma is a point, or a dash alone,
+// and one has a decimal comma that cannot separate thousands.
+bool Vesszosek(std::string_view szoveg)
+{
+    bool volt = false;
+    for (std::size_t k = 0; k < szoveg.size();) {
+        if (Ures(szoveg[k])) {
+            k++;
+            continue;
+        }
+        std::size_t vege = k;
+        while (vege < szoveg.size() && !Ures(szoveg[vege])) {
+            vege++;
+        }
+        const std::string_view szo = szoveg.substr(k, vege - k);
+        const bool vesszos = szo.find(',') != std::string_view::npos;
+        if (szo != "-" && (!Pontszeru(szo, true) || (vesszos && Ezresszeru(szo)))) {
+            return false;
+        }
+        volt = volt || vesszos;
+        k = vege;
+    }
+    return volt;
+}
+
+} // namespace
+
+std::string JegyfajlSzovege(std::string_view bajtok, Jegyszoveg& j)
+{
+    j = Jegyszoveg();
+    j.kodlap = EgeszUtf32(bajtok)   ? Kodlap::utf32
+               : EgeszUtf16(bajtok) ? Kodlap::utf16
+                                    : Kodlap::utf8;
+    std::string szoveg = j.kodlap == Kodlap::utf32   ? Utf32bol(bajtok)
+                         : j.kodlap == Kodlap::utf16 ? Utf16bol(bajtok)
+                                                     : std::string(bajtok);
+    if (szoveg.find(',') != std::string::npos && Vesszosek(szoveg)) {
+        j.vesszok = true;
+        std::replace(szoveg.begin(), szoveg.end(), ',', '.');
+    }
+    return szoveg;
+}
+
+std::string JegyszovegLeiras(const Jegyszoveg& j, Nyelv nyelv)
+{
+    const bool hu = nyelv == Nyelv::magyar;
+    std::string s = hu ? "pontfájl" : "a mark file";
+    if (j.kodlap != Kodlap::utf8) {
+        s +=
+            std::string(hu ? ", " : " in ") + KodlapNeve(j.kodlap) + (hu ? " kódolású szöveg" : "");
+    }
+    if (j.vesszok) {
+        s += hu ? ", tizedesvesszővel (a 8,5 itt 8.5)" : ", decimal commas (8,5 read as 8.5)";
+    }
+    return s + (hu ? ": a program másként olvassa; a pontozas-ellenor --fix KI kiírja neki"
+                   : ": the scorer reads it otherwise; pontozas-ellenor --fix OUT writes it for "
+                     "the scorer");
+}
+
+} // namespace kozos
