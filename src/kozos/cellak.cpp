@@ -138,7 +138,10 @@ bool Sorokra::Kovetkezo()
                     break;
                 }
                 k += hatra_[k] == '"' ? 1 : 0;
-                kovetkezo_sor_ += hatra_[k] == '\n' ? 1 : 0;
+                // A line end in the cell, of any of the three kinds, starts a line of the file.
+                const bool cr_lf =
+                    hatra_[k] == '\r' && k + 1 < hatra_.size() && hatra_[k + 1] == '\n';
+                kovetkezo_sor_ += (hatra_[k] == '\n' || hatra_[k] == '\r') && !cr_lf ? 1 : 0;
                 cella += hatra_[k];
             }
         }

@@ -5,6 +5,20 @@ import { ConsoleStdout, File, OpenFile, PreopenDirectory, WASI, wasi } from '@bj
 
 let programs;
 
+const encoder = new TextEncoder();
+
+// The sizes of the arguments, in the UTF-8 bytes that the shim writes them in: it counts UTF-16
+// units, so that an argument with accents, as a file's name, overran the buffer of the
+// arguments and the program found no name of its own.
+function argumentSizes(wasi) {
+    return (count, size) => {
+        const view = new DataView(wasi.inst.exports.memory.buffer);
+        view.setUint32(count, wasi.args.length, true);
+        view.setUint32(size, wasi.args.reduce((n, arg) => n + encoder.encode(arg).length + 1, 0), true);
+        return 0;
+    };
+}
+
 // Compiles the module's bytes, once, before the first run.
 export async function load(bytes) {
     programs = await WebAssembly.compile(bytes);
@@ -35,6 +49,7 @@ export async function run(name, args, env, files) {
         folder,
     ];
     const wasi = new WASI([name, ...args], env, fds, { debug: false });
+    wasi.wasiImport.args_sizes_get = argumentSizes(wasi);
     const instance = await WebAssembly.instantiate(programs, {
         wasi_snapshot_preview1: wasi.wasiImport,
     });

@@ -102,6 +102,23 @@ await check('five components by name, each file in its own order, in Hungarian, 
     assert.match(await text(tab, '#nyertesek'), /^Első hely: Kiss Anna\.$/);
 });
 
+await check('parts under LibreOffice’s export names, accents and all, give the sheet of plain names', async () => {
+    const { tab } = await open('hu');
+    await score(tab, ...components(named, 'K', 'csv'));
+    const plain = await rows(tab);
+    const dir = mkdtempSync(join(tmpdir(), 'pontozas-parts-'));
+    const sheets = ['Korcsolyázás', 'Átmenetek', 'Előadás', 'Kompozíció', 'Zene'];
+    const renamed = components(named, 'K', 'csv').map((file, k) => {
+        const to = join(dir, `c-mukorcsolya-${sheets[k]}.csv`);
+        writeFileSync(to, readFileSync(file));
+        return to;
+    });
+    await score(tab, ...renamed);
+    assert.deepEqual(await rows(tab), plain);
+    const headings = await tab.$$eval('#eredmeny thead th', (ths) => ths.map((th) => th.textContent));
+    assert.ok(sheets.every((sheet) => headings.includes(`c-mukorcsolya-${sheet}`)), headings.join(', '));
+});
+
 await check('each part’s findings stand under its file’s name, and one file then scores as before', async () => {
     const { tab } = await open();
     const dir = mkdtempSync(join(tmpdir(), 'pontozas-parts-'));

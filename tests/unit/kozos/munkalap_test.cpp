@@ -65,7 +65,10 @@ TEST(Munkalape, MarkFilesStayMarkFilesAndExportsAreTold)
 
 TEST(Kodlap, WindowsCodePagesAreToldByTheirHungarianLetters)
 {
-    EXPECT_EQ(KodlapotSejt("Papp Gerg\xF5;8\n"), Kodlap::windows1250);
+    // Each of ő, Ő, ű and Ű, which Windows-1252 has not, tells Windows-1250.
+    for (const char* szo : {"Papp Gerg\xF5;8\n", "\xD5rs;8\n", "F\xFBzfa;8\n", "\xDBrsula;8\n"}) {
+        EXPECT_EQ(KodlapotSejt(szo), Kodlap::windows1250) << szo;
+    }
     EXPECT_EQ(Utf8ba("Papp Gerg\xF5 \xDB\n", Kodlap::windows1250), "Papp Gergő Ű\n");
     EXPECT_EQ(KodlapotSejt("Kov\xE1"
                            "cs \xC9va;8\n"),
@@ -84,7 +87,9 @@ TEST(Kodlap, WindowsCodePagesAreToldByTheirHungarianLetters)
 
 TEST(Sorokra, QuotedCellsHoldSeparatorsQuotesAndLineEnds)
 {
-    Sorokra s("\"Kiss, Anna\",\"8,5\",\"a \"\"b\"\"\"\r\n\"two\nlines\",9,\n", ',');
+    Sorokra s(
+        "\"Kiss, Anna\",\"8,5\",\"a \"\"b\"\"\"\r\n\"two\nlines\",9,\n\"CR\rLF\r\n\",7\nlast,8\n",
+        ',');
     ASSERT_TRUE(s.Kovetkezo());
     EXPECT_EQ(s.Sor(), 1u);
     EXPECT_EQ(s.Cellak(), (std::vector<std::string>{"Kiss, Anna", "8,5", "a \"b\""}));
@@ -93,6 +98,12 @@ TEST(Sorokra, QuotedCellsHoldSeparatorsQuotesAndLineEnds)
     EXPECT_EQ(s.Sor(), 2u);
     EXPECT_EQ(s.Cellak(), (std::vector<std::string>{"two\nlines", "9", ""}));
     EXPECT_EQ(s.Hossz(), 2u);
+    // A line end inside a quoted cell counts as one, as an editor counts it.
+    ASSERT_TRUE(s.Kovetkezo());
+    EXPECT_EQ(s.Sor(), 4u);
+    EXPECT_EQ(s.Cellak(), (std::vector<std::string>{"CR\rLF\r\n", "7"}));
+    ASSERT_TRUE(s.Kovetkezo());
+    EXPECT_EQ(s.Sor(), 7u);
     EXPECT_FALSE(s.Kovetkezo());
 }
 
