@@ -84,6 +84,9 @@ std::vector<Oszlop> Oszlopai(const Lap& lap, bool csv)
     if (!lap.nevek.empty()) {
         o.push_back(Oszlop::nev);
     }
+    if (m != nullptr && m->klub != kozos::nincs_oszlop) {
+        o.push_back(Oszlop::klub);
+    }
     if (csv && lap.kategoriak != nullptr) {
         o.push_back(Oszlop::kategoria);
     }
@@ -138,6 +141,9 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool ne
     }
     if (!lap.nevek.empty()) {
         c.push_back(nev_nelkul ? "" : kozos::Lathato(lap.nevek[h.sor]));
+    }
+    if (m != nullptr && m->klub != kozos::nincs_oszlop) {
+        c.push_back(kozos::Lathato(m->klubok[h.sor]));
     }
     if (csv && lap.kategoriak != nullptr) {
         c.push_back(kozos::Lathato((*lap.kategoriak)[h.sor]));
@@ -301,11 +307,14 @@ void JsonKent(const Lap& lap, std::ostream& ki)
         const std::string nev = lap.nevek.empty() ? "" : kozos::Lathato(lap.nevek[h.sor]);
         const std::string kat =
             lap.kategoriak == nullptr ? "" : kozos::Lathato((*lap.kategoriak)[h.sor]);
+        const bool klubos = m != nullptr && m->klub != kozos::nincs_oszlop;
+        const std::string klub = klubos ? kozos::Lathato(m->klubok[h.sor]) : "";
         ki << "{\"place\":" << (pontos ? std::to_string(h.helyezes) : "null")
            << ",\"line\":" << (m == nullptr ? h.sor + 1 : m->versenyzok[h.sor].sor)
            << ",\"number\":" << h.sor << Tag("start", rajtszam ? &rajt : nullptr)
            << Tag("name", lap.nevek.empty() ? nullptr : &nev)
            << Tag("category", lap.kategoriak == nullptr ? nullptr : &kat)
+           << (klubos ? Tag("club", &klub) : "")
            << Tag("score", pontos ? &pont : nullptr) << ",\"marks\":"
            << kozos::JsonSzoveg(Jegyei(lap.tabla, h.sor, lap.szabaly, lap.munkalap, '.'))
            << ",\"why\":" << kozos::JsonSzoveg(Miertje(lap, h, gondok))

@@ -40,6 +40,8 @@ const char* Oszlopnev(Oszlop o, kozos::Nyelv nyelv)
         return magyar ? "Rajtszám" : "Start no.";
     case Oszlop::kategoria:
         return magyar ? "Kategória" : "Category";
+    case Oszlop::klub:
+        return magyar ? "Egyesület" : "Club";
     case Oszlop::elhagyott:
         return magyar ? "Elhagyott bírói pontok" : "Marks set aside";
     case Oszlop::biro:

@@ -19,6 +19,7 @@ enum class Oszlop {
     sorszam,
     rajtszam,
     nev,
+    klub,
     kategoria,
     pont,
     pontok,

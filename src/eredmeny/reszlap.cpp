@@ -101,6 +101,7 @@ class Iro {
             sulyos_.push_back(!EgySulyu(lap.osszeadas, k) || !r.tenyezok.empty());
             rajtszam_ = rajtszam_ || r.Rajtszamai() != nullptr;
             nev_ = nev_ || !r.nevek.empty();
+            klub_ = klub_ || (r.munkalap && r.munkalap->klub != kozos::nincs_oszlop);
             gondok_.push_back(Gondjai(r.munkalap ? &*r.munkalap : nullptr, lap.nyelv));
         }
     }
@@ -114,6 +115,7 @@ class Iro {
                     Oszlopnev(Oszlop::sorszam, lap_.nyelv)};
         Hozza(c, rajtszam_, Oszlopnev(Oszlop::rajtszam, lap_.nyelv));
         Hozza(c, nev_, Oszlopnev(Oszlop::nev, lap_.nyelv));
+        Hozza(c, klub_, Oszlopnev(Oszlop::klub, lap_.nyelv));
         Hozza(c, csv_ && lap_.kategoriak != nullptr, Oszlopnev(Oszlop::kategoria, lap_.nyelv));
         return c;
     }
@@ -129,6 +131,8 @@ class Iro {
                     std::to_string(resz.Sora(v)), std::to_string(v)};
         Hozza(c, rajtszam_, rajtszamok == nullptr ? "" : kozos::Lathato((*rajtszamok)[v]));
         Hozza(c, nev_, resz.nevek.empty() ? "" : kozos::Lathato(resz.nevek[v]));
+        const bool klubos = resz.munkalap && resz.munkalap->klub != kozos::nincs_oszlop;
+        Hozza(c, klub_, klubos ? kozos::Lathato(resz.munkalap->klubok[v]) : "");
         Hozza(c, csv_ && lap_.kategoriak != nullptr,
               lap_.kategoriak == nullptr ? "" : kozos::Lathato((*lap_.kategoriak)[s.indulo]));
         return c;
@@ -227,6 +231,7 @@ class Iro {
 
     bool Rajtszamos() const { return rajtszam_; }
     bool Neves() const { return nev_; }
+    bool Klubos() const { return klub_; }
 
   private:
     static void Hozza(Cellak& c, bool van, std::string s)
@@ -244,6 +249,7 @@ class Iro {
     std::vector<bool> sulyos_; // whether each part's factor is other than 1
     bool rajtszam_ = false;
     bool nev_ = false;
+    bool klub_ = false;
     std::vector<std::unordered_map<std::size_t, std::string>> gondok_;
 };
 
@@ -400,6 +406,9 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
     // Where the start number and the name stand among the first cells, if they do.
     const std::size_t rajtszam = iro.Rajtszamos() ? szamos_eleje : nincs_sor;
     const std::size_t nev = iro.Neves() ? szamos_eleje + (iro.Rajtszamos() ? 1 : 0) : nincs_sor;
+    const std::size_t klub = iro.Klubos()
+                                 ? szamos_eleje + (iro.Rajtszamos() ? 1 : 0) + (iro.Neves() ? 1 : 0)
+                                 : nincs_sor;
     for (std::size_t i = 0; i < lap.rangsor.size(); i++) {
         const Osszesitett& s = lap.rangsor[i];
         const Cellak c = iro.Eleje(i);
@@ -411,7 +420,8 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
            << ",\"line\":" << c[1] << ",\"number\":" << c[2]
            << Tag("start", rajtszam == nincs_sor ? nullptr : &c[rajtszam])
            << Tag("name", nev == nincs_sor ? nullptr : &c[nev])
-           << Tag("category", lap.kategoriak == nullptr ? nullptr : &kategoria) << ",\"parts\":[";
+           << Tag("category", lap.kategoriak == nullptr ? nullptr : &kategoria)
+           << (klub == nincs_sor ? "" : Tag("club", &c[klub])) << ",\"parts\":[";
         for (std::size_t r = 0; r < lap.reszek.size(); r++) {
             const bool van = lap.indulok[s.indulo][r] != nincs_sor;
             const std::string pont = iro.Figura(p.pontok[r], kepernyo_jegyek);

@@ -83,7 +83,7 @@ Oszlopkep Oszlopkepe(const Felmeres& f, bool fejlec, char jel)
 // numbering, a total.
 bool Foglalt(const Oszlopkep& k, const Munkalap& m, std::size_t j)
 {
-    return j == m.kategoria || j == m.rajtszam || k.szerep[j] == Szerep::osszeg ||
+    return j == m.kategoria || j == m.rajtszam || j == m.klub || k.szerep[j] == Szerep::osszeg ||
            k.szerep[j] == Szerep::sorszam;
 }
 
@@ -117,6 +117,7 @@ Olvasas Birooszlopok(const Felmeres& f, const Oszlopkep& k, const Olvasasmod& mo
     }
     m.kategoria = mod.kategoria != nincs_oszlop ? mod.kategoria : k.Elso(Szerep::kategoria);
     m.rajtszam = mod.rajtszam != nincs_oszlop ? mod.rajtszam : k.Elso(Szerep::rajtszam);
+    m.klub = k.Elso(Szerep::klub) != nincs_oszlop ? k.Elso(Szerep::klub) : k.Elso(Szerep::csapat);
     for (std::size_t j : f.sorszamok) {
         const bool elso = m.rajtszam == nincs_oszlop && mod.birooszlopok.empty();
         m.rajtszam = elso && k.szerep[j] == Szerep::sorszam ? j : m.rajtszam;
@@ -184,6 +185,11 @@ Olvasas Nevoszlopok(const Felmeres& f, const Oszlopkep& k, bool fejlec, const Ol
         if (j >= szelesseg) {
             return Nincsilyen(f, j, szelesseg);
         }
+    }
+    // A team's column with no names beside it names the competitors.
+    if (m.nevoszlopok.empty() && m.klub != nincs_oszlop && k.szerep[m.klub] == Szerep::csapat) {
+        m.nevoszlopok.push_back(m.klub);
+        m.klub = nincs_oszlop;
     }
     return {};
 }

@@ -75,14 +75,17 @@ struct Munkalap {
     std::vector<std::size_t> nevoszlopok;
     std::size_t kategoria = nincs_oszlop;
     std::size_t rajtszam = nincs_oszlop;
+    std::size_t klub = nincs_oszlop;
     std::vector<std::size_t> birooszlopok;
     std::vector<std::size_t> kihagyottak; // columns of text that are none of those
     std::vector<std::string> birok;       // the judges' headings, empty without a heading
     std::vector<Versenyzo> versenyzok;
-    // Each competitor's name, category and start number, none where the export has no column.
+    // Each competitor's name, category, start number and club, none where the export has no
+    // column of them.
     std::vector<std::string> nevek;
     std::vector<std::string> kategoriak;
     std::vector<std::string> rajtszamok;
+    std::vector<std::string> klubok;
     // Each competitor's marks, a row of birooszlopok.size() a competitor; NaN for no mark.
     std::vector<float> pontok;
     // The decimals written in each competitor's cell of the last judge, which a formula's mean

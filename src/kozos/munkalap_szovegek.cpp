@@ -155,6 +155,9 @@ std::string Leiras(const Munkalap& m, Nyelv nyelv)
     if (m.rajtszam != nincs_oszlop) {
         oszlopok({m.rajtszam}, "start numbers", "rajtszám");
     }
+    if (m.klub != nincs_oszlop) {
+        oszlopok({m.klub}, "clubs", "egyesület");
+    }
     const std::string birok = std::to_string(m.Birok());
     oszlopok(m.birooszlopok,
              (birok + (m.Birok() == 1 ? " judge's marks" : " judges' marks")).c_str(),

@@ -129,7 +129,7 @@ void Osszegsor(Munkalap& m)
                    m.gondok.end());
     m.gondok.push_back({Gond::osszegsor, utolso.sor, 0, nincs_oszlop, nev, ""});
     m.versenyzok.pop_back();
-    for (std::vector<std::string>* v : {&m.nevek, &m.kategoriak, &m.rajtszamok}) {
+    for (std::vector<std::string>* v : {&m.nevek, &m.kategoriak, &m.rajtszamok, &m.klubok}) {
         if (!v->empty()) {
             v->pop_back();
         }

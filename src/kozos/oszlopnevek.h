@@ -13,8 +13,9 @@ namespace kozos {
 // or of a value per competitor that is no judge's mark (a difficulty, a factor, a deduction or
 // a bonus); none for any other heading, a judge's name among them.
 // A column headed Sorszám holds the organiser's own numbering, start numbers where they are
-// whole numbers, each once.
-enum class Szerep { semmi, nev, kategoria, rajtszam, sorszam, osszeg, biro, ertek };
+// whole numbers, each once. A club's (Egyesület) stands beside the names; a team's (Csapat) is
+// the competitors' names where no other column is.
+enum class Szerep { semmi, nev, kategoria, rajtszam, sorszam, klub, csapat, osszeg, biro, ertek };
 
 Szerep Szerepe(std::string_view fejlec);
 

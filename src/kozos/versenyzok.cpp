@@ -155,8 +155,8 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
     m.rajtszamok.reserve(m.rajtszam == nincs_oszlop ? 0 : sorok_szama);
     // Without names, start numbers or categories the competitors are told by their lines, so a
     // row of empty cells is a competitor without marks, and so is an empty line among the rows.
-    const bool sorszerint =
-        m.nevoszlopok.empty() && m.rajtszam == nincs_oszlop && m.kategoria == nincs_oszlop;
+    const bool sorszerint = m.nevoszlopok.empty() && m.rajtszam == nincs_oszlop &&
+                            m.kategoria == nincs_oszlop && m.klub == nincs_oszlop;
     std::vector<std::size_t> uresek;
     std::string alcim; // the category of the sub-heading row above
     std::vector<Ezresszam> ketesek;
@@ -202,6 +202,9 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
         ElveszettBetuk(m, v.sor);
         if (m.rajtszam != nincs_oszlop) {
             m.rajtszamok.emplace_back(Cellaja(c, m.rajtszam));
+        }
+        if (m.klub != nincs_oszlop) {
+            m.klubok.emplace_back(Cellaja(c, m.klub));
         }
         const std::size_t versenyzo = m.versenyzok.size();
         pontok.clear();

@@ -82,6 +82,7 @@ async function sheetJob(data) {
         named: rows.some((row) => row.name !== null),
         started: rows.some((row) => row.start !== null),
         categorised: rows.some((row) => row.category !== null),
+        clubbed: rows.some((row) => (row.club ?? null) !== null),
         rows: rows.slice(0, data.first).map(shown),
         chart: ranking
             .filter((row) => row.place !== null)
@@ -119,6 +120,7 @@ async function partsJob(data) {
         named: rows.some((row) => row.name !== null),
         started: rows.some((row) => row.start !== null),
         categorised: rows.some((row) => row.category !== null),
+        clubbed: rows.some((row) => (row.club ?? null) !== null),
         rows: rows.slice(0, data.first),
         chart: firstRanking(rows)
             .filter((row) => row.place !== null)

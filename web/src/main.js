@@ -333,6 +333,7 @@ function showSheet(sheet) {
     table.classList.toggle('nevtelen', !sheet.named);
     table.classList.toggle('rajtszamtalan', !sheet.started);
     table.classList.toggle('kategoriatlan', !sheet.categorised);
+    table.classList.toggle('klubtalan', !sheet.clubbed);
     fileOrder = $('fajlsorrend').checked;
     if (fileOrder) {
         // The rows in file order come from the worker; the table keeps its rows until then.

@@ -3,7 +3,7 @@
 import { heading, partList, weighted } from './contest.js';
 
 // The headings of a contest's table, by their keys in TEXTS.
-const HEADS = ['place', 'start', 'name', 'category', 'total', 'lineheader', 'competitor'];
+const HEADS = ['place', 'start', 'name', 'club', 'category', 'total', 'lineheader', 'competitor'];
 
 // The words, t giving the page's texts; the parts' only for a contest.
 export function sheetWords(t, contest) {

@@ -2,10 +2,10 @@
 
 const PODIUM = 3; // places that a printout of the podium holds
 const LABEL = 16; // characters of a bar's label, the rest cut to "…"
-const COLUMNS = 8; // the table's columns, which a category's heading spans, for one file
+const COLUMNS = 9; // the table's columns, which a category's heading spans, for one file
 
-// Adds a row to table for each of rows, in their order: place, start number, name, category,
-// score, line, the scorer's number, marks. By place (grouped), each category has a body of its
+// Adds a row to table for each of rows, in their order: place, start number, name, club,
+// category, score, line, the scorer's number, marks. By place (grouped), each category has a body of its
 // own under its heading; in the order of the file, one body holds them all. words gives a row's
 // score, the words that tell a screen reader that a mark is set aside, those for the marks a row
 // does not show, and a category's heading. The hooks: data-versenyzo (the scorer's number),
@@ -34,11 +34,12 @@ export function drawRows(table, rows, words, grouped) {
 // where words.parts says it has one), the total and the line, in the words of words.heads.
 export function drawPartsHead(row, words) {
     row.replaceChildren();
-    const { place, start, name, category, total, lineheader, competitor } = words.heads;
+    const { place, start, name, club, category, total, lineheader, competitor } = words.heads;
     const heads = [
         [place],
         [start, 'rajtoszlop'],
         [name, 'nevoszlop'],
+        [club, 'kluboszlop'],
         [category, 'kategoriaoszlop'],
         ...words.parts.flatMap(({ heading, weighted, factor }) => [
             [heading],
@@ -59,7 +60,8 @@ export function drawPartsHead(row, words) {
     }
 }
 
-// The first cells of a row, from its place to its category, and the row's hooks.
+// The first cells of a row, from its place to its category, and the row's hooks. A sheet without
+// clubs gives its rows none.
 function firstCells(tr, row) {
     tr.dataset.versenyzo = String(row.number);
     tr.dataset.helyezes = row.place === null ? '' : String(row.place);
@@ -75,6 +77,7 @@ function firstCells(tr, row) {
         [row.place === null ? '' : String(row.place)],
         [row.start ?? '', 'rajtoszlop'],
         [row.name ?? '', 'nevoszlop'],
+        [row.club ?? '', 'kluboszlop'],
         [row.category ?? '', 'kategoriaoszlop'],
     ];
 }

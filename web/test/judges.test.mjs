@@ -20,7 +20,7 @@ const without = join(e2e, 'eredmeny', 'without-judge-scores-a-panel-with-a-judge
 // The scores of the table by competitor number, as the page shows them.
 const scores = (tab) =>
     tab.$$eval('#eredmeny tbody tr[data-versenyzo]', (trs) =>
-        Object.fromEntries(trs.map((tr) => [tr.dataset.versenyzo, tr.cells[4].textContent.trim()])),
+        Object.fromEntries(trs.map((tr) => [tr.dataset.versenyzo, tr.cells[5].textContent.trim()])),
     );
 
 // The scores of the command line's text sheet by competitor number: its rows after the headings.

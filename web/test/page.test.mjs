@@ -53,11 +53,20 @@ await check('the example: table, places, struck marks, winners, chart', async ()
         rows.map((r) => [r.number, r.place, r.winner]),
         [['0', '1', true], ['2', '1', true], ['1', '3', false]],
     );
-    // Place, start number, name, category (none here), score, line, the scorer's number, each
-    // under its heading.
-    assert.deepEqual(rows[2].cells.slice(0, 7), ['3', '', '', '', '8.16667', '2', '1']);
+    // Place, start number, name, club, category (none here), score, line, the scorer's number,
+    // each under its heading.
+    assert.deepEqual(rows[2].cells.slice(0, 8), ['3', '', '', '', '', '8.16667', '2', '1']);
     const headings = await tab.$$eval('#eredmeny th', (ths) => ths.map((th) => th.textContent));
-    assert.deepEqual(headings.slice(0, 7), ['Place', 'Start no.', 'Name', 'Category', 'Score', 'Line', 'Competitor']);
+    assert.deepEqual(headings.slice(0, 8), [
+        'Place',
+        'Start no.',
+        'Name',
+        'Club',
+        'Category',
+        'Score',
+        'Line',
+        'Competitor',
+    ]);
     assert.deepEqual(rows[0].struck, ['7.5', '9']);
     assert.deepEqual(rows[2].struck, ['7', '9']);
     assert.deepEqual(rows[2].told, [' (set aside)', ' (set aside)']);
@@ -287,6 +296,18 @@ await check('an export: names from its column, the scorer on its marks alone, no
         await tab.$eval('#eredmenyek', (element) => element.scrollIntoView());
         await tab.screenshot({ path: join(out, 'web-example.png'), fullPage: false });
     }
+});
+
+await check('a club column stands beside the names, and none where the file has no clubs', async () => {
+    const { tab } = await open('hu');
+    const shownClubs = () =>
+        tab.$$eval('#eredmeny tbody td.kluboszlop', (tds) =>
+            tds.filter((td) => getComputedStyle(td).display !== 'none').map((td) => td.textContent),
+        );
+    await score(tab, join(e2e, 'eredmeny', 'a-club-column-is-kept-beside-the-names', 'files', 'verseny.csv'));
+    assert.deepEqual(await shownClubs(), ['Szegedi SE', 'MTK']);
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.deepEqual(await shownClubs(), []);
 });
 
 await check('an export: findings name its lines, no formula guard shows, what stops the sheet is said', async () => {

@@ -62,7 +62,7 @@ await check('five components by line: the totals and places of the command line,
         .map((cells) => [cells[2], cells[0], null, cells[cells.length - 2]]);
     assert.deepEqual(await rows(tab), expected);
     const headings = await tab.$$eval('#eredmeny thead th', (ths) => ths.map((th) => th.textContent));
-    assert.deepEqual(headings.slice(4, 7), ['C1', 'C1 ×0.8', 'C2']);
+    assert.deepEqual(headings.slice(5, 8), ['C1', 'C1 ×0.8', 'C2']);
     assert.equal(headings[headings.length - 3], 'Total');
     assert.match(await text(tab, '#nyertesek'), /^First place: line 1\.$/);
     // The parts' order changes with their buttons; the totals do not.
@@ -70,7 +70,7 @@ await check('five components by line: the totals and places of the command line,
     const moved = await tab.$$eval('#reszlista li', (items) => items.map((li) => li.dataset.resz));
     assert.deepEqual(moved.slice(0, 2), ['C2.txt', 'C1.txt']);
     assert.deepEqual(
-        (await tab.$$eval('#eredmeny thead th', (ths) => ths.map((th) => th.textContent))).slice(4, 6),
+        (await tab.$$eval('#eredmeny thead th', (ths) => ths.map((th) => th.textContent))).slice(5, 7),
         ['C2', 'C2 ×0.8'],
     );
     assert.deepEqual(await rows(tab), expected);
@@ -139,7 +139,7 @@ await check('each part’s findings stand under its file’s name, and one file 
     assert.equal(await text(tab, '#kimenet'), readFileSync(join(example, 'stdout'), 'utf8'));
     assert.equal(await tab.$eval('#reszek', (element) => element.hidden), true);
     const headings = await tab.$$eval('#eredmeny thead th', (ths) => ths.map((th) => th.textContent));
-    assert.deepEqual(headings.slice(0, 5), ['Place', 'Start no.', 'Name', 'Category', 'Score']);
+    assert.deepEqual(headings.slice(0, 6), ['Place', 'Start no.', 'Name', 'Club', 'Category', 'Score']);
     assert.deepEqual(
         (await rows(tab)).map(([number, place]) => [number, place]),
         [['0', '1'], ['2', '1'], ['1', '3']],
