@@ -314,8 +314,8 @@ void JsonKent(const Lap& lap, std::ostream& ki)
            << ",\"number\":" << h.sor << Tag("start", rajtszam ? &rajt : nullptr)
            << Tag("name", lap.nevek.empty() ? nullptr : &nev)
            << Tag("category", lap.kategoriak == nullptr ? nullptr : &kat)
-           << (klubos ? Tag("club", &klub) : "")
-           << Tag("score", pontos ? &pont : nullptr) << ",\"marks\":"
+           << (klubos ? Tag("club", &klub) : "") << Tag("score", pontos ? &pont : nullptr)
+           << ",\"marks\":"
            << kozos::JsonSzoveg(Jegyei(lap.tabla, h.sor, lap.szabaly, lap.munkalap, '.'))
            << ",\"why\":" << kozos::JsonSzoveg(Miertje(lap, h, gondok))
            << (m == nullptr ? "" : ",\"absent\":" + std::to_string(m->Hianyzik(h.sor))) << "}\n";
