@@ -206,6 +206,16 @@ char ElvalasztotSejt(std::string_view szoveg)
     return '\0';
 }
 
+bool Ezresalaku(std::string_view cella, char jel)
+{
+    const std::size_t hol = cella.find(jel);
+    const auto jegyek = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return hol != std::string_view::npos && hol >= 1 && hol <= 3 && cella.size() == hol + 4 &&
+           jegyek(cella.substr(0, hol)) && jegyek(cella.substr(hol + 1));
+}
+
 std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)
 {
     return j < c.size() ? std::string_view(c[j]) : std::string_view();

@@ -59,6 +59,10 @@ bool Pontszeru(std::string_view cella, bool vesszovel);
 // '\0' when none does.
 char ElvalasztotSejt(std::string_view szoveg);
 
+// Whether the cell is one to three digits, the mark jel and three digits (1.180, 1,180): a
+// decimal, or a whole number with thousands separated, as the file's other marks tell.
+bool Ezresalaku(std::string_view cella, char jel);
+
 // Cell j of the row c, empty beyond its last.
 std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j);
 

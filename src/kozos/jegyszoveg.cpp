@@ -13,13 +13,6 @@ bool Ures(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// A comma before three digits after one to three: 1,180.
-bool Ezresszeru(std::string_view jel)
-{
-    const std::size_t vesszo = jel.find(',');
-    return vesszo >= 1 && vesszo <= 3 && jel.size() == vesszo + 4;
-}
-
 // Whether every word of szoveg between blanks is a mark once a comma is a point, or a dash alone,
 // and one has a decimal comma that cannot separate thousands.
 bool Vesszosek(std::string_view szoveg)
@@ -36,7 +29,7 @@ bool Vesszosek(std::string_view szoveg)
         }
         const std::string_view szo = szoveg.substr(k, vege - k);
         const bool vesszos = szo.find(',') != std::string_view::npos;
-        if (szo != "-" && (!Pontszeru(szo, true) || (vesszos && Ezresszeru(szo)))) {
+        if (szo != "-" && (!Pontszeru(szo, true) || (vesszos && Ezresalaku(szo, ',')))) {
             return false;
         }
         volt = volt || vesszos;

@@ -65,18 +65,6 @@ void ElveszettBetuk(Munkalap& m, std::size_t sor)
     }
 }
 
-// A point before three digits after one to three (1.180): a decimal point, or one between
-// thousands, where a decimal comma is the file's.
-bool Ezresszeru(std::string_view cella)
-{
-    const std::size_t pont = cella.find('.');
-    const auto jegyek = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return pont != std::string_view::npos && pont >= 1 && pont <= 3 && cella.size() == pont + 4 &&
-           jegyek(cella.substr(0, pont)) && jegyek(cella.substr(pont + 1));
-}
-
 // Such a cell: where its mark stands in m.pontok, its competitor, column and line, and the cell.
 struct Ezresszam {
     std::size_t hely;
@@ -212,7 +200,7 @@ void Versenyzok(std::string_view szoveg, std::size_t fejlec_sor, Munkalap& m)
             const std::string_view cella = Cellaja(c, j);
             const bool vesszovel = m.elvalaszto != ',' || (j < c.size() && sorok.Idezett(j));
             float x = nincs_pont;
-            if (vesszovel && Ezresszeru(cella)) {
+            if (vesszovel && Ezresalaku(cella, '.')) {
                 ketesek.push_back({m.pontok.size(), versenyzo, j, v.sor, std::string(cella)});
             }
             if (cella.empty() || Pontcella(cella, vesszovel, x)) {
