@@ -132,7 +132,7 @@ bool FajltOlvas(std::string_view program, const std::string& fajl, const kozos::
     }
     if (!kozos::Munkalape(b.bajtok, mod)) {
         if (!mod.jegyfajl) {
-            b.bajtok = kozos::JegyfajlSzovege(b.bajtok, b.jegyszoveg);
+            b.jegyszoveg = kozos::JegyfajltAlakit(b.bajtok);
         }
         if (leirassal && b.jegyszoveg.Atirt()) {
             std::cerr << program << ": " << kozos::Lathato(fajl) << ": "

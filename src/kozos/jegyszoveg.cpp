@@ -40,20 +40,20 @@ bool Vesszosek(std::string_view szoveg)
 
 } // namespace
 
-std::string JegyfajlSzovege(std::string_view bajtok, Jegyszoveg& j)
+Jegyszoveg JegyfajltAlakit(std::string& bajtok)
 {
-    j = Jegyszoveg();
+    Jegyszoveg j;
     j.kodlap = EgeszUtf32(bajtok)   ? Kodlap::utf32
                : EgeszUtf16(bajtok) ? Kodlap::utf16
                                     : Kodlap::utf8;
-    std::string szoveg = j.kodlap == Kodlap::utf32   ? Utf32bol(bajtok)
-                         : j.kodlap == Kodlap::utf16 ? Utf16bol(bajtok)
-                                                     : std::string(bajtok);
-    if (szoveg.find(',') != std::string::npos && Vesszosek(szoveg)) {
-        j.vesszok = true;
-        std::replace(szoveg.begin(), szoveg.end(), ',', '.');
+    if (j.kodlap != Kodlap::utf8) {
+        bajtok = j.kodlap == Kodlap::utf32 ? Utf32bol(bajtok) : Utf16bol(bajtok);
     }
-    return szoveg;
+    if (bajtok.find(',') != std::string::npos && Vesszosek(bajtok)) {
+        j.vesszok = true;
+        std::replace(bajtok.begin(), bajtok.end(), ',', '.');
+    }
+    return j;
 }
 
 std::string JegyszovegLeiras(const Jegyszoveg& j, Nyelv nyelv)

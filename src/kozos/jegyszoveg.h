@@ -20,12 +20,13 @@ struct Jegyszoveg {
     bool Atirt() const { return kodlap != Kodlap::utf8 || vesszok; }
 };
 
-// The mark file bajtok as meant: UTF-16 and UTF-32 in UTF-8, and each decimal comma a point where
-// every mark of the file is a number so and none has a comma before three digits (1,180), which
-// may separate thousands; else bajtok as they are. Sets j to what was done.
-std::string JegyfajlSzovege(std::string_view bajtok, Jegyszoveg& j);
+// Makes the mark file bajtok what it means, in place: UTF-16 and UTF-32 in UTF-8, and each
+// decimal comma a point where every mark of the file is a number so and none has a comma before
+// three digits (1,180), which may separate thousands; else leaves bajtok as they are. Returns
+// what was done.
+Jegyszoveg JegyfajltAlakit(std::string& bajtok);
 
-// What JegyfajlSzovege did, in one sentence without a line feed, and that pontozas-ellenor --fix
+// What JegyfajltAlakit did, in one sentence without a line feed, and that pontozas-ellenor --fix
 // writes the file that the scorer reads so.
 std::string JegyszovegLeiras(const Jegyszoveg& j, Nyelv nyelv);
 
