@@ -275,9 +275,14 @@ int MunkalapJavit(const Parancs& p, std::string_view bajtok, kozos::Cel cel, koz
     }
     const bool irhato = ellenor::Irhato(m);
     const std::string ki = kozos::Jegyfajl(m);
-    if (irhato && (!kozos::Kiir(program, p.javitott, ki, cel, nyelv) ||
-                   (!p.nevek_ki.empty() &&
-                    !kozos::Kiir(program, p.nevek_ki, kozos::Nevfajl(m), nevcel, nyelv)))) {
+    const std::string nevek = p.nevek_ki.empty() ? "" : kozos::Nevfajl(m);
+    std::vector<kozos::Kiirando> fajlok = {{p.javitott, ki}};
+    std::vector<kozos::Cel> celok = {cel};
+    if (!p.nevek_ki.empty()) {
+        fajlok.push_back({p.nevek_ki, nevek});
+        celok.push_back(nevcel);
+    }
+    if (irhato && !kozos::MindetKiir(program, fajlok, celok, nyelv)) {
         return hiba;
     }
     const std::string uzenet = ellenor::MunkalapKiirasa(p.fajl, m.versenyzok.size(), p.javitott,
@@ -298,7 +303,9 @@ int Javit(const Parancs& p, kozos::Nyelv nyelv)
 {
     // OUT is looked at before anything is opened: a FIFO there would block its opening.
     kozos::Cel cel = kozos::Cel::nincs;
-    if (!kozos::IrhatoCel(program, "--fix", p.fajl, p.javitott, cel, nyelv)) {
+    if (!kozos::KulonFajlok(program, {{"--fix", p.javitott}, {"--names-out", p.nevek_ki}}, {p.fajl},
+                            nyelv) ||
+        !kozos::IrhatoCel(program, "--fix", p.fajl, p.javitott, cel, nyelv)) {
         return hiba;
     }
     Bemenet be;

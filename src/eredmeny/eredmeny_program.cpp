@@ -236,8 +236,11 @@ bool Uresek(const eredmeny::Beolvasott& b)
 int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
 {
     kozos::Cel cel = kozos::Cel::nincs;
+    std::vector<std::string> bemenetek = {p.fajl, p.nevsor};
+    bemenetek.insert(bemenetek.end(), p.tenyezofajlok.begin(), p.tenyezofajlok.end());
     if (!p.jegyek_ki.empty() &&
-        !kozos::IrhatoCel(program, "--marks-out", p.fajl, p.jegyek_ki, cel, nyelv)) {
+        (!kozos::KulonFajlok(program, {{"--marks-out", p.jegyek_ki}}, bemenetek, nyelv) ||
+         !kozos::IrhatoCel(program, "--marks-out", p.fajl, p.jegyek_ki, cel, nyelv))) {
         return hiba;
     }
     eredmeny::Beolvasott b;

@@ -81,6 +81,12 @@ std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::strin
         s += magyar ? "nem írható: " + nev + "; nem jött létre"
                     : "cannot write " + nev + "; it was not written";
         break;
+    case Fajlhiba::uj:
+        s += magyar ? nev + ": a program már újraírta" : nev + " is written anew all the same";
+        break;
+    case Fajlhiba::valtozatlan:
+        s += magyar ? nev + ": ez is változatlan maradt" : nev + " is left as it was too";
+        break;
     case Fajlhiba::mappa:
         s += magyar ? "nem írható: " + nev + ": ez mappa, nem fájl"
                     : "cannot write " + nev + ": it is a folder, not a regular file";
@@ -130,9 +136,63 @@ bool UgyanazFajl(const std::string& a, const std::string& b)
 #if defined(__wasi__)
     return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
 #else
+    // Files that stand are one where they are the same file; names of files not yet written,
+    // where they name the same place.
     std::error_code hibakod;
-    return a == b || std::filesystem::equivalent(a, b, hibakod);
+    std::error_code masik;
+    const auto hely = [](const std::string& nev, std::error_code& h) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(nev, h), h);
+    };
+    if (a == b || std::filesystem::equivalent(a, b, hibakod)) {
+        return true;
+    }
+    const std::filesystem::path ha = hely(a, hibakod);
+    const std::filesystem::path hb = hely(b, masik);
+    return !hibakod && !masik && !ha.empty() && ha == hb;
 #endif
+}
+
+bool KulonFajlok(std::string_view program,
+                 const std::vector<std::pair<std::string_view, std::string>>& kimenetek,
+                 const std::vector<std::string>& bemenetek, Nyelv nyelv)
+{
+    for (std::size_t k = 0; k < kimenetek.size(); k++) {
+        const auto& [kapcsolo, nev] = kimenetek[k];
+        std::vector<std::string> masok = bemenetek;
+        for (std::size_t e = 0; e < k; e++) {
+            masok.push_back(kimenetek[e].second);
+        }
+        for (const std::string& masik : masok) {
+            if (!nev.empty() && !masik.empty() && UgyanazFajl(nev, masik)) {
+                RosszParancs(program, {Parancshiba::masik_fajl, std::string(kapcsolo), masik},
+                             nyelv);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MindetKiir(std::string_view program, const std::vector<Kiirando>& fajlok,
+                const std::vector<Cel>& celok, Nyelv nyelv)
+{
+    std::size_t kesz = 0;
+    std::size_t hibas = 0;
+    const Kiiras kiiras = MindetIr(fajlok, kesz, hibas);
+    if (kiiras == Kiiras::rendben) {
+        return true;
+    }
+    const Fajlhiba h = kiiras == Kiiras::nem_fajl  ? Fajlhiba::nem_fajl
+                       : celok[hibas] == Cel::fajl ? Fajlhiba::iras
+                                                   : Fajlhiba::uj_iras;
+    std::cerr << Fajlhibaja(program, h, fajlok[hibas].nev, nyelv);
+    for (std::size_t i = 0; i < fajlok.size(); i++) {
+        if (i != hibas) {
+            std::cerr << Fajlhibaja(program, i < kesz ? Fajlhiba::uj : Fajlhiba::valtozatlan,
+                                    fajlok[i].nev, nyelv);
+        }
+    }
+    return false;
 }
 
 bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::string& bemenet,

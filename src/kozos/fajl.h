@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kozos {
 
@@ -27,7 +29,9 @@ bool Bajtok(std::FILE* f, std::string& bajtok);
 // What cannot be done with a file: read it, write it (and it is left as it was), write a new one
 // (and none is made), write it as it is a folder, or another kind of file than a regular one,
 // write standard output, or find memory.
-enum class Fajlhiba { olvasas, iras, uj_iras, mappa, nem_fajl, kimenet, memoria };
+// Of a run that writes several files and fails on one: uj, another already written anew;
+// valtozatlan, another left as it was.
+enum class Fajlhiba { olvasas, iras, uj_iras, uj, valtozatlan, mappa, nem_fajl, kimenet, memoria };
 
 // The message of the program's failure about the file fajl (none for kimenet and memoria), with
 // its line feed. Here and in every message of the programs, a file's name is shown as Lathato
@@ -54,6 +58,18 @@ bool UgyanazFajl(const std::string& a, const std::string& b);
 // regular one.
 bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::string& bemenet,
                const std::string& nev, Cel& cel, Nyelv nyelv);
+
+// Whether each output of kimenetek (its option and its file) stands apart from every input of
+// bemenetek and from every other output, as a file, whatever their names; false, after the
+// program's message that names the option and the file it would overwrite.
+bool KulonFajlok(std::string_view program,
+                 const std::vector<std::pair<std::string_view, std::string>>& kimenetek,
+                 const std::vector<std::string>& bemenetek, Nyelv nyelv);
+
+// Writes each of fajlok, which IrhatoCel found to be of celok, as MindetIr writes; false, after
+// the program's message, which says which files stand old and which new, when one fails.
+bool MindetKiir(std::string_view program, const std::vector<Kiirando>& fajlok,
+                const std::vector<Cel>& celok, Nyelv nyelv);
 
 // Writes bajtok to the file nev, which IrhatoCel found to be cel, as EgeszbenIr writes; false,
 // after the program's message, when it cannot.

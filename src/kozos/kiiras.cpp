@@ -2,21 +2,26 @@
 
 #include <cstdio>
 #if !defined(__wasi__)
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #endif
 #if defined(_WIN32)
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace kozos {
 
 namespace {
 
-// Writes bajtok to the file nev and closes it; false when any of it fails.
-bool Ir(const std::string& nev, std::string_view bajtok)
+// Writes bajtok to the open file f and closes it; false when any of it fails.
+bool Ir(std::FILE* f, std::string_view bajtok)
 {
-    std::FILE* f = std::fopen(nev.c_str(), "wb");
     if (f == nullptr) {
         return false;
     }
@@ -26,6 +31,51 @@ bool Ir(const std::string& nev, std::string_view bajtok)
 }
 
 #if !defined(__wasi__)
+
+// How many names a temporary file tries before it gives up: each is taken already only where
+// another run writes the same file at once, or a file of that name was left there.
+constexpr int ideiglenes_nevek = 100;
+
+// Creates a new file of the name nev for writing: only where no file of that name stands, so
+// that a symbolic link there is never followed, and a FIFO never opened. Null where one stands,
+// with errno EEXIST, or where it cannot be made.
+std::FILE* UjFajl(const std::string& nev)
+{
+#if defined(_WIN32)
+    const int fd =
+        _open(nev.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    const int fd = open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+#endif
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* f = fdopen(fd, "wb");
+    if (f == nullptr) {
+        close(fd);
+    }
+    return f;
+}
+
+// Writes bajtok into a new temporary file beside hova, of a name that no file has, and sets nev
+// to its name; false, with no file left, where it cannot.
+bool IdeiglenesbeIr(const std::string& hova, std::string_view bajtok, std::string& nev)
+{
+    for (int n = 0; n < ideiglenes_nevek; n++) {
+        nev = hova + ".pontozas-tmp" + (n == 0 ? "" : std::to_string(n));
+        errno = 0;
+        std::FILE* f = UjFajl(nev);
+        if (f == nullptr && errno == EEXIST) {
+            continue;
+        }
+        if (!Ir(f, bajtok)) {
+            std::remove(nev.c_str());
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
 
 // The file that writing nev replaces: the file a symbolic link names, else nev.
 std::string Vegcel(const std::string& nev)
@@ -81,7 +131,18 @@ Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
 {
     // In WebAssembly the page's files are in memory, where no write is cut short, and its C++
     // library has no std::filesystem: written at once.
-    return Ir(nev, bajtok) ? Kiiras::rendben : Kiiras::hiba;
+    return Ir(std::fopen(nev.c_str(), "wb"), bajtok) ? Kiiras::rendben : Kiiras::hiba;
+}
+
+Kiiras MindetIr(const std::vector<Kiirando>& fajlok, std::size_t& kesz, std::size_t& hibas)
+{
+    for (kesz = 0; kesz < fajlok.size(); kesz++) {
+        if (EgeszbenIr(fajlok[kesz].nev, fajlok[kesz].bajtok) != Kiiras::rendben) {
+            hibas = kesz;
+            return Kiiras::hiba;
+        }
+    }
+    return Kiiras::rendben;
 }
 
 #else
@@ -98,19 +159,45 @@ Cel Celja(const std::string& nev)
 
 Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok)
 {
-    const Cel cel = Celja(nev);
-    if (cel != Cel::nincs && cel != Cel::fajl) {
-        return Kiiras::nem_fajl;
+    std::size_t kesz = 0;
+    std::size_t hibas = 0;
+    return MindetIr({{nev, bajtok}}, kesz, hibas);
+}
+
+Kiiras MindetIr(const std::vector<Kiirando>& fajlok, std::size_t& kesz, std::size_t& hibas)
+{
+    kesz = 0;
+    for (hibas = 0; hibas < fajlok.size(); hibas++) {
+        const Cel cel = Celja(fajlok[hibas].nev);
+        if (cel != Cel::nincs && cel != Cel::fajl) {
+            return Kiiras::nem_fajl;
+        }
     }
 #if defined(SIGXFSZ)
     // Beyond a file-size limit a write then fails, rather than the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    const std::string hova = Vegcel(nev);
-    const std::string ideiglenes = hova + ".pontozas-tmp";
-    if (!Ir(ideiglenes, bajtok) || !JogaitVeszi(ideiglenes, hova) || !Atnevez(ideiglenes, hova)) {
-        std::remove(ideiglenes.c_str());
-        return Kiiras::hiba;
+    std::vector<std::string> hova;
+    std::vector<std::string> ideiglenes;
+    const auto eltakarit = [&](std::size_t tol) {
+        for (std::size_t i = tol; i < ideiglenes.size(); i++) {
+            std::remove(ideiglenes[i].c_str());
+        }
+    };
+    for (hibas = 0; hibas < fajlok.size(); hibas++) {
+        hova.push_back(Vegcel(fajlok[hibas].nev));
+        if (!IdeiglenesbeIr(hova.back(), fajlok[hibas].bajtok, ideiglenes.emplace_back())) {
+            ideiglenes.pop_back();
+            eltakarit(0);
+            return Kiiras::hiba;
+        }
+    }
+    for (; kesz < fajlok.size(); kesz++) {
+        if (!JogaitVeszi(ideiglenes[kesz], hova[kesz]) || !Atnevez(ideiglenes[kesz], hova[kesz])) {
+            hibas = kesz;
+            eltakarit(kesz);
+            return Kiiras::hiba;
+        }
     }
     return Kiiras::rendben;
 }

@@ -2,8 +2,10 @@
 #ifndef PONTOZAS_KIIRAS_H
 #define PONTOZAS_KIIRAS_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kozos {
 
@@ -22,6 +24,17 @@ enum class Kiiras { rendben, nem_fajl, hiba };
 // permissions of the one it replaces; a symbolic link is written through, to the file it names.
 // In WebAssembly, whose files are the page's, in memory, directly.
 Kiiras EgeszbenIr(const std::string& nev, std::string_view bajtok);
+
+// A file to write and its bytes.
+struct Kiirando {
+    std::string nev;
+    std::string_view bajtok;
+};
+
+// Writes each of fajlok as EgeszbenIr does, all of them in full before any replaces its old
+// file, so that a full disk or a kill before then leaves every one as it was. Sets kesz to how
+// many of them, from the first, were put in place, and hibas to the one that failed.
+Kiiras MindetIr(const std::vector<Kiirando>& fajlok, std::size_t& kesz, std::size_t& hibas);
 
 } // namespace kozos
 
