@@ -44,16 +44,17 @@ std::FILE* UjFajl(const std::string& nev)
 #if defined(_WIN32)
     const int fd =
         _open(nev.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    std::FILE* f = fd < 0 ? nullptr : _fdopen(fd, "wb");
+    if (fd >= 0 && f == nullptr) {
+        _close(fd);
+    }
 #else
     const int fd = open(nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-#endif
-    if (fd < 0) {
-        return nullptr;
-    }
-    std::FILE* f = fdopen(fd, "wb");
-    if (f == nullptr) {
+    std::FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (fd >= 0 && f == nullptr) {
         close(fd);
     }
+#endif
     return f;
 }
 
