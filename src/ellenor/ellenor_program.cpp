@@ -21,6 +21,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -149,10 +150,19 @@ struct Bemenet {
 // How much of a file's start is read again to tell that it went back there.
 constexpr std::size_t ujra_olvasott = std::size_t{1} << 12;
 
-// Whether f, of which eleje has been read, stands at its start again. A pipe may seek as if it
-// could on some systems: what it gives then follows eleje, and is added to it.
-bool Visszaallt(std::FILE* f, std::string& eleje)
+// Whether f is a regular file, not a pipe, a FIFO or a device.
+bool Rendes(std::FILE* f)
 {
+    struct stat s {};
+    return fstat(fileno(f), &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// Whether f, of which eleje has been read, stands at its start again. A pipe may seek as if it
+// could on some systems: what it gives then follows eleje, and is added to it. A regular file
+// whose start reads otherwise the second time has changed meanwhile, which valtozott tells.
+bool Visszaallt(std::FILE* f, std::string& eleje, bool& valtozott)
+{
+    valtozott = false;
     if (std::fseek(f, 0, SEEK_SET) != 0) {
         return false;
     }
@@ -161,6 +171,7 @@ bool Visszaallt(std::FILE* f, std::string& eleje)
     if (eleje.compare(0, ujra_olvasott, ujra) == 0) {
         return std::fseek(f, 0, SEEK_SET) == 0;
     }
+    valtozott = Rendes(f);
     eleje += ujra;
     return false;
 }
@@ -175,7 +186,13 @@ bool Megnyit(const std::string& nev, const Parancs& p, Bemenet& be, kozos::Nyelv
     bool olvasott = kozos::Elejet(be.f.get(), be.bajtok);
     be.munkalap = olvasott && kozos::Munkalape(be.bajtok, p.mod);
     // A file read whole already is held; a longer one is read again from its start, if it can be.
-    be.tartva = be.munkalap || std::feof(be.f.get()) || !Visszaallt(be.f.get(), be.bajtok);
+    bool valtozott = false;
+    be.tartva =
+        be.munkalap || std::feof(be.f.get()) || !Visszaallt(be.f.get(), be.bajtok, valtozott);
+    if (valtozott) {
+        std::cerr << kozos::Fajlhibaja(program, kozos::Fajlhiba::valtozott, nev, nyelv);
+        return false;
+    }
     if (be.tartva) {
         olvasott = olvasott && kozos::Bajtok(be.f.get(), be.bajtok); // the rest of it
     } else {

@@ -81,6 +81,11 @@ std::string Fajlhibaja(std::string_view program, Fajlhiba hiba, const std::strin
         s += magyar ? "nem írható: " + nev + "; nem jött létre"
                     : "cannot write " + nev + "; it was not written";
         break;
+    case Fajlhiba::valtozott:
+        s += magyar ? nev + ": a fájl megváltozott olvasás közben; ellenőrizze újra, ha már el van "
+                            "mentve"
+                    : nev + " changed while it was read; check it again once it is saved";
+        break;
     case Fajlhiba::uj:
         s += magyar ? nev + ": a program már újraírta" : nev + " is written anew all the same";
         break;

@@ -31,7 +31,19 @@ bool Bajtok(std::FILE* f, std::string& bajtok);
 // write standard output, or find memory.
 // Of a run that writes several files and fails on one: uj, another already written anew;
 // valtozatlan, another left as it was.
-enum class Fajlhiba { olvasas, iras, uj_iras, uj, valtozatlan, mappa, nem_fajl, kimenet, memoria };
+// valtozott: the file read changed while it was read.
+enum class Fajlhiba {
+    olvasas,
+    valtozott,
+    iras,
+    uj_iras,
+    uj,
+    valtozatlan,
+    mappa,
+    nem_fajl,
+    kimenet,
+    memoria
+};
 
 // The message of the program's failure about the file fajl (none for kimenet and memoria), with
 // its line feed. Here and in every message of the programs, a file's name is shown as Lathato
