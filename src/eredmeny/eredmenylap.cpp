@@ -140,13 +140,13 @@ Cellak Eleje(const Lap& lap, const Helyezett& h, bool hosszan, bool csv, bool ne
         c.push_back(kozos::Lathato(m->rajtszamok[h.sor]));
     }
     if (!lap.nevek.empty()) {
-        c.push_back(nev_nelkul ? "" : kozos::Lathato(lap.nevek[h.sor]));
+        c.push_back(nev_nelkul ? "" : kozos::Betukkel(lap.nevek[h.sor]));
     }
     if (m != nullptr && m->klub != kozos::nincs_oszlop) {
-        c.push_back(kozos::Lathato(m->klubok[h.sor]));
+        c.push_back(kozos::Betukkel(m->klubok[h.sor]));
     }
     if (csv && lap.kategoriak != nullptr) {
-        c.push_back(kozos::Lathato((*lap.kategoriak)[h.sor]));
+        c.push_back(kozos::Betukkel((*lap.kategoriak)[h.sor]));
     }
     std::string pont = !pontos ? (csv ? "" : "–") : Pontszoveg(h.pont, hosszan);
     std::replace(pont.begin(), pont.end(), '.', csv && magyar ? ',' : '.');
@@ -213,7 +213,7 @@ void Szovegkent(const Lap& lap, std::ostream& ki)
         }
         std::size_t& sz = szelesseg[static_cast<std::size_t>(nev - oszlopok.begin())];
         for (std::size_t v = 0; v < lap.nevek.size(); v++) {
-            sz = lapon[v] ? std::max(sz, kozos::Szelesseg(kozos::Lathato(lap.nevek[v]))) : sz;
+            sz = lapon[v] ? std::max(sz, kozos::Szelesseg(kozos::Betukkel(lap.nevek[v]))) : sz;
         }
     }
     const auto irj = [&](const Cellak& c, const std::string& pontok) {
@@ -304,11 +304,11 @@ void JsonKent(const Lap& lap, std::ostream& ki)
         const bool pontos = !std::isnan(h.pont);
         const std::string pont = pontos ? Pontszoveg(h.pont, ketes[i]) : "";
         const std::string rajt = rajtszam ? kozos::Lathato(m->rajtszamok[h.sor]) : "";
-        const std::string nev = lap.nevek.empty() ? "" : kozos::Lathato(lap.nevek[h.sor]);
+        const std::string nev = lap.nevek.empty() ? "" : kozos::Betukkel(lap.nevek[h.sor]);
         const std::string kat =
-            lap.kategoriak == nullptr ? "" : kozos::Lathato((*lap.kategoriak)[h.sor]);
+            lap.kategoriak == nullptr ? "" : kozos::Betukkel((*lap.kategoriak)[h.sor]);
         const bool klubos = m != nullptr && m->klub != kozos::nincs_oszlop;
-        const std::string klub = klubos ? kozos::Lathato(m->klubok[h.sor]) : "";
+        const std::string klub = klubos ? kozos::Betukkel(m->klubok[h.sor]) : "";
         ki << "{\"place\":" << (pontos ? std::to_string(h.helyezes) : "null")
            << ",\"line\":" << (m == nullptr ? h.sor + 1 : m->versenyzok[h.sor].sor)
            << ",\"number\":" << h.sor << Tag("start", rajtszam ? &rajt : nullptr)

@@ -62,7 +62,7 @@ std::string Kategoriasor(const std::string& kategoria, kozos::Nyelv nyelv)
     if (kategoria.empty()) {
         return magyar ? "Kategória nélkül" : "No category";
     }
-    return (magyar ? "Kategória: " : "Category: ") + kozos::Lathato(kategoria);
+    return (magyar ? "Kategória: " : "Category: ") + kozos::Betukkel(kategoria);
 }
 
 namespace {
@@ -133,14 +133,15 @@ std::string MasNevek(const std::string& fajl, std::size_t sor, const std::string
     const std::string m = std::to_string(n);
     if (nyelv == kozos::Nyelv::magyar) {
         return fajl + ":" + s + ": a táblázat nevei mások, mint a névsoréi: itt „" +
-               kozos::Lathato(nev) + "” áll, a(z) " + nevsor + " " + m + ". sorában „" +
-               kozos::Lathato(masik) +
+               kozos::Lathato(kozos::Rovidre(nev, kozos::idezheto)) + "” áll, a(z) " + nevsor +
+               " " + m + ". sorában „" + kozos::Lathato(kozos::Rovidre(masik, kozos::idezheto)) +
                "”; a táblázatnak saját névoszlopa van: hagyja el a --names kapcsolót, vagy "
                "javítsa ki, amelyik téves\n";
     }
     return fajl + ":" + s + ": the export's names are not the names file's: \"" +
-           kozos::Lathato(nev) + "\" here, \"" + kozos::Lathato(masik) + "\" on line " + m +
-           " of " + nevsor +
+           kozos::Lathato(kozos::Rovidre(nev, kozos::idezheto)) + "\" here, \"" +
+           kozos::Lathato(kozos::Rovidre(masik, kozos::idezheto)) + "\" on line " + m + " of " +
+           nevsor +
            "; the export has its own names column: leave out --names, or mend whichever is "
            "wrong\n";
 }

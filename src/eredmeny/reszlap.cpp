@@ -130,11 +130,11 @@ class Iro {
         Cellak c = {s.reszei == 0 ? "" : std::to_string(s.helyezes) + (magyar_ && !csv_ ? "." : ""),
                     std::to_string(resz.Sora(v)), std::to_string(v)};
         Hozza(c, rajtszam_, rajtszamok == nullptr ? "" : kozos::Lathato((*rajtszamok)[v]));
-        Hozza(c, nev_, resz.nevek.empty() ? "" : kozos::Lathato(resz.nevek[v]));
+        Hozza(c, nev_, resz.nevek.empty() ? "" : kozos::Betukkel(resz.nevek[v]));
         const bool klubos = resz.munkalap && resz.munkalap->klub != kozos::nincs_oszlop;
-        Hozza(c, klub_, klubos ? kozos::Lathato(resz.munkalap->klubok[v]) : "");
+        Hozza(c, klub_, klubos ? kozos::Betukkel(resz.munkalap->klubok[v]) : "");
         Hozza(c, csv_ && lap_.kategoriak != nullptr,
-              lap_.kategoriak == nullptr ? "" : kozos::Lathato((*lap_.kategoriak)[s.indulo]));
+              lap_.kategoriak == nullptr ? "" : kozos::Betukkel((*lap_.kategoriak)[s.indulo]));
         return c;
     }
 
@@ -415,7 +415,7 @@ void VersenyJsonKent(const Versenylap& lap, std::ostream& ki)
         const Reszpontok p = iro.Pontok(i);
         const Cellak figurak = iro.Reszei(i, p);
         const std::string kategoria =
-            lap.kategoriak == nullptr ? "" : kozos::Lathato((*lap.kategoriak)[s.indulo]);
+            lap.kategoriak == nullptr ? "" : kozos::Betukkel((*lap.kategoriak)[s.indulo]);
         ki << "{\"place\":" << (s.reszei == 0 ? "null" : std::to_string(s.helyezes))
            << ",\"line\":" << c[1] << ",\"number\":" << c[2]
            << Tag("start", rajtszam == nincs_sor ? nullptr : &c[rajtszam])

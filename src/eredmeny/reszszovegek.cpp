@@ -14,7 +14,7 @@ bool Magyar(kozos::Nyelv nyelv)
 // A competitor's key as a message names it: "Anna", or start number 12.
 std::string Kulcsnev(const std::string& kulcs, Kulcs k, kozos::Nyelv nyelv)
 {
-    const std::string s = kozos::Lathato(kulcs);
+    const std::string s = kozos::Lathato(kozos::Rovidre(kulcs, kozos::idezheto));
     if (k == Kulcs::rajtszam) {
         return (Magyar(nyelv) ? "a(z) " : "start number ") + s + (Magyar(nyelv) ? " rajtszám" : "");
     }
@@ -24,7 +24,8 @@ std::string Kulcsnev(const std::string& kulcs, Kulcs k, kozos::Nyelv nyelv)
 // A name or category as a message quotes it.
 std::string Idezve(const std::string& s, bool magyar)
 {
-    return magyar ? "„" + kozos::Lathato(s) + "”" : "\"" + kozos::Lathato(s) + "\"";
+    const std::string rovid = kozos::Lathato(kozos::Rovidre(s, kozos::idezheto));
+    return magyar ? "„" + rovid + "”" : "\"" + rovid + "\"";
 }
 
 // How the parts are matched, as a message says it.

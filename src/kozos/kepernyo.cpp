@@ -98,15 +98,30 @@ char32_t Kodpont(std::string_view s, std::size_t k, std::size_t& n)
 
 namespace {
 
-// Whether the code point c must not reach a terminal as it is: it acts on the terminal or on the
-// text's direction, or it is an invisible format character (a soft hyphen, a zero-width space,
-// a word joiner, an invisible operator, a tag).
-bool Veszelyes(char32_t c)
+// Unicode's default-ignorable code points, shown as nothing, in the order of their code points;
+// and the line and paragraph separators and the interlinear annotations, which break a line.
+constexpr Tartomany lathatatlanok[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+static_assert(Rendezett(lathatatlanok, std::size(lathatatlanok)));
+
+// Of those, what joins or varies the letters of a name: the zero-width joiner and non-joiner,
+// which Persian and Indic names need, the combining grapheme joiner and the variation selectors.
+bool BetuResze(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || c == 0x061C || c == 0x180E ||
-           c == 0x200B || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF ||
-           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+    return c == 0x034F || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// Whether the code point c must not reach a terminal as it is: it acts on the terminal or on the
+// text's direction, or it shows as nothing; but for what joins or varies letters where betuk.
+bool Veszelyes(char32_t c, bool betuk)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) ||
+           (Benne(lathatatlanok, c) && !(betuk && BetuResze(c)));
 }
 
 constexpr char hexa[] = "0123456789ABCDEF";
@@ -125,7 +140,7 @@ std::string Kodpontkent(char32_t c, std::string_view elotag, int jegyek)
     return ki;
 }
 
-std::string Lathato(std::string_view s, bool tabok)
+std::string Lathato(std::string_view s, bool tabok, bool betuk)
 {
     std::string ki;
     ki.reserve(s.size());
@@ -145,11 +160,11 @@ std::string Lathato(std::string_view s, bool tabok)
         if (n == 1 && tabok && c == '\t') {
             ki += '\t';
             k++;
-        } else if (n == 0 || (n == 1 && Veszelyes(c))) {
+        } else if (n == 0 || (n == 1 && Veszelyes(c, betuk))) {
             const unsigned char b = static_cast<unsigned char>(s[k]);
             ki += {'\\', 'x', hexa[b >> 4], hexa[b & 0xF]};
             k++;
-        } else if (Veszelyes(c)) {
+        } else if (Veszelyes(c, betuk)) {
             ki += c > 0xFFFF ? Kodpontkent(c, "\\U", 8) : Kodpontkent(c, "\\u");
             k += n;
         } else {
@@ -158,6 +173,23 @@ std::string Lathato(std::string_view s, bool tabok)
         }
     }
     return ki;
+}
+
+std::string Betukkel(std::string_view s)
+{
+    return Lathato(s, false, true);
+}
+
+std::string Rovidre(std::string_view s, std::size_t legfeljebb)
+{
+    if (s.size() <= legfeljebb) {
+        return std::string(s);
+    }
+    std::size_t vege = legfeljebb;
+    while (vege > 0 && (static_cast<unsigned char>(s[vege]) & 0xC0) == 0x80) {
+        vege--; // not inside a character
+    }
+    return std::string(s.substr(0, vege)) + "…";
 }
 
 std::size_t Szelesseg(std::string_view s)

@@ -44,7 +44,7 @@ std::string Nevelo(const std::vector<std::size_t>& o)
 
 std::string Idezve(const std::string& s, bool magyar)
 {
-    return (magyar ? "„" : "“") + Lathato(s) + "”";
+    return (magyar ? "„" : "“") + Lathato(Rovidre(s, idezheto)) + "”";
 }
 
 // A mark with a decimal comma for its point: 1.180 as 1,180.

@@ -274,19 +274,30 @@ TEST(Lathato, EscapesWhatWouldActOnATerminal)
         {"\xE2\x81\xA6x\xE2\x80\xA8y", "\\u2066x\\u2028y"},      // isolate, line separator
         {"\xFF\xC3(\xE0\x80\x80", "\\xFF\\xC3(\\xE0\\x80\\x80"}, // not UTF-8, overlong
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                     // a surrogate
-        // Invisible characters: a zero-width space, a soft hyphen, a word joiner, a tag; a
-        // joiner inside an emoji stays.
+        // Invisible characters: a zero-width space, a soft hyphen, a word joiner, a tag, a
+        // Hangul filler, the combining grapheme joiner, a Mongolian variation selector, an
+        // invisible of U+2065; in a message, a joiner inside an emoji too.
         {"9\xE2\x80\x8B"
          "1\xC2\xAD"
          "2\xE2\x81\xA0",
          "9\\u200B1\\u00AD2\\u2060"},
         {"x\xF3\xA0\x81\x81", "x\\U000E0041"},
-        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
-         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"},
+        {"9\xE3\x85\xA4"
+         "8\xCD\x8F"
+         "7\xE1\xA0\x8B"
+         "6\xE2\x81\xA5",
+         "9\\u31648\\u034F7\\u180B6\\u2065"},
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", "\xF0\x9F\x91\xA8\\u200D\xF0\x9F\x91\xA9"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kozos::Lathato(c.text), c.shown);
     }
+    // On the sheet a name keeps what joins its letters (a Persian name's non-joiner, an emoji's
+    // joiner), and nothing else that shows as nothing.
+    EXPECT_EQ(kozos::Betukkel(
+                  "\xD9\x85\xE2\x80\x8C\xD8\xB1 \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"),
+              "\xD9\x85\xE2\x80\x8C\xD8\xB1 \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");
+    EXPECT_EQ(kozos::Betukkel("a\xE3\x85\xA4\xE2\x80\x8B"), "a\\u3164\\u200B");
     EXPECT_EQ(kozos::Lathato("8\t9\x1B", true), "8\t9\\x1B") << "tabs kept between marks";
 }
 
