@@ -2,8 +2,10 @@
 # Every text form in which LibreOffice Calc saves a contest, under an English and a Hungarian
 # locale, gives the same places, names and categories: from the results sheet on the export, and
 # from the checker's --fix and --names-out fed to the sheet, whose marks are those the sheet's
-# --marks-out writes. LibreOffice writes each form, headless, from the spreadsheet that the tests
-# keep (spreadsheet/verseny.fods). Skips where LibreOffice is absent.
+# --marks-out writes. The checker finds nothing to mend in any of them, nor in the marks its --fix
+# writes: run again until it finds nothing, it ends. LibreOffice writes each form, headless, from
+# the spreadsheet that the tests keep (spreadsheet/verseny.fods). Skips where LibreOffice is
+# absent.
 #
 # Usage: spreadsheet_exports_test.sh TESTS_DIR PONTOZAS-EREDMENY PONTOZAS-ELLENOR
 set -u
@@ -26,6 +28,13 @@ for out in "$work"/forms/*/*; do
         places >"$out/sheet"
     (cd "$out" && "$checker" --fix marks.txt --names-out names.txt verseny.csv) >"$out/fix" 2>&1
     (cd "$out" && "$sheet" --csv --names names.txt marks.txt) 2>&1 | places >"$out/fixed"
+    for checked in verseny.csv marks.txt; do
+        if ! (cd "$out" && "$checker" "$checked") >"$out/check" 2>&1; then
+            echo "$form: the checker finds something in $checked:"
+            cat "$out/check"
+            fail=1
+        fi
+    done
     # The marks the sheet ranks are the marks the checker writes.
     if ! cmp -s "$out/marks.txt" "$out/sheet-marks.txt"; then
         echo "$form: --marks-out and --fix write other marks"

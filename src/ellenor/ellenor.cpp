@@ -5,6 +5,7 @@
 #include "ellenor/megallas.h"
 #include "ellenor/oszlopok.h"
 #include "kozos/kodlap.h"
+#include "kozos/munkalap_szovegek.h"
 #include "kozos/tablazat.h"
 #include "pontozas/inputoutput.h"
 
@@ -79,6 +80,44 @@ Nev NevVege(std::string_view t, std::size_t szokasos)
     return elso;
 }
 
+// Whether the end of a line holds only lone dashes between blanks, and sets db to how many.
+bool CsupaKotojel(std::string_view veg, std::size_t& db)
+{
+    db = 0;
+    for (std::size_t k = 0; k < veg.size(); k++) {
+        if (Ures(veg[k])) {
+            continue;
+        }
+        if (veg[k] != '-' || (k + 1 < veg.size() && !Ures(veg[k + 1]))) {
+            db = 0;
+            return false;
+        }
+        db++;
+    }
+    return db > 0;
+}
+
+// The note of the lines of t that end in a dash for a judge who gave no mark: how many there
+// are, and the first.
+void Hianyzok(const Sortabla& t, std::vector<Eszrevetel>& ki)
+{
+    std::size_t db = 0;
+    const Sor* elso = nullptr;
+    for (const Sor& s : t.sorok) {
+        if (s.hianyzo > 0) {
+            elso = elso == nullptr ? &s : elso;
+            db++;
+        }
+    }
+    if (elso != nullptr) {
+        const std::string sor = std::to_string(elso->sor);
+        Eszrevetel e = Uj(elso->sor, 0, Fajta::hianyzo_jel, -1,
+                          {std::to_string(db), sor, kozos::Nevelo(sor) + " " + sor});
+        e.megjegyzes = true;
+        ki.push_back(std::move(e));
+    }
+}
+
 // The finding of the line s of text t whose marks stop at megall, before the line ends: a
 // header line (the first, naming no mark), a name before the marks, told once the usual number
 // of marks is known (nevesek), or marks cut short.
@@ -92,6 +131,9 @@ void Levagott(Sor& s, std::string_view t, std::size_t i, std::size_t megall,
     const bool betuvel = BetuKezdet(t, megall) && !Kimaradt(t.substr(megall)) && !tablazat;
     const bool nevvel = s.db == 0 && betuvel;
     s.szamos_nev = s.db == 1 && betuvel && SzammalKezdodik(t, megall);
+    if (ok == Megallas::kotojel && s.db > 0 && CsupaKotojel(t.substr(megall), s.hianyzo)) {
+        return; // said once for the file, with the others
+    }
     if (nevvel && i == 0 && !NevVege(t, 0).vegig) {
         ki.push_back(Uj(1, megall + 1, Fajta::fejlec, 0, {}));
     } else if ((nevvel || s.szamos_nev) && szamjegy_utana) {
@@ -201,7 +243,7 @@ void SortNez(Sor& s, std::string_view t, std::size_t i, std::size_t megall,
     }
     if (megall < t.size()) {
         Levagott(s, t, i, megall, ki, nevesek);
-        s.jelzett = true;
+        s.jelzett = s.hianyzo == 0; // the dashes of judges without marks explain nothing more
         s.vesszo = megall > 0 && megall + 1 < t.size() && t[megall] == ',' &&
                    Szamjegy(t[megall - 1]) && Szamjegy(t[megall + 1]);
     }
@@ -385,6 +427,7 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
         ki.push_back(Uj(1, 0, Fajta::ures, -1, {}));
     }
     OszlopokatNez(t, szokasos, h, munkalap, birok, ki);
+    Hianyzok(t, ki);
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });

@@ -46,6 +46,8 @@ enum class Fajta {
     munkalap_betu,        // a note: an export's name with ? for a letter its code page lacks
     munkalap_ezres,       // a note: an export's 1.180 read as thousands, as its other marks are
     munkalap_ketes_ezres, // an export's 1.180 that its other marks do not tell
+    hianyzo_jel,          // a note: lines that end in a dash for a judge who gave no mark
+    hianyzo_biro,         // a note: an export's judge who gave no mark on some lines
     biro_oszlop,          // a judge's column that stands apart on every line it marks
     biro_szint,           // a note: a judge who stands above or below the others beyond chance
     biro_szoras,          // a note: a judge whose marks stray beyond chance

@@ -79,6 +79,10 @@ const char* Neve(Fajta f)
         return "thousands-point-unclear";
     case Fajta::uressor:
         return "empty-line";
+    case Fajta::hianyzo_jel:
+        return "absent-marks";
+    case Fajta::hianyzo_biro:
+        return "absent-judge";
     case Fajta::biro_oszlop:
         return "judge-column";
     case Fajta::biro_szint:

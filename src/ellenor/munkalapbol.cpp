@@ -46,15 +46,48 @@ std::string Munkalapja(const kozos::Munkalap& m, kozos::Nyelv nyelv)
                   "--fix OUT writes the marks for the scorer");
 }
 
-// Whether competitor v of m has an empty cell where a judge's mark would stand.
-bool Hianyos(const kozos::Munkalap& m, std::size_t v)
+// What is said of judge b of m, who gave no mark on db lines, the first elso, in one language.
+std::string Hianyzoja(const kozos::Munkalap& m, std::size_t b, std::size_t db, std::size_t elso,
+                      kozos::Nyelv nyelv)
+{
+    const std::string biro = kozos::BiroNeve(b + 1, m.birok[b], nyelv);
+    const std::string n = std::to_string(db);
+    const std::string sor = std::to_string(elso);
+    if (nyelv == kozos::Nyelv::magyar) {
+        return kozos::Nevelo(std::to_string(b + 1)) + " " + biro + " " + n +
+               " sorban nem adott pontot, elsőként " + kozos::Nevelo(sor) + " " + sor +
+               ". sorban: az eredménylap a meglévő pontokkal számol (a --absent mean a versenyző "
+               "pontjainak átlagát teszi a helyükre), a --fix KI pedig a sor végére egy magában "
+               "álló - jelet ír a helyére";
+    }
+    return biro + " gave no mark on " + n + (db == 1 ? " line" : " lines") + ", the first line " +
+           sor +
+           ": the sheet scores the marks there are (--absent mean puts the competitor's mean in "
+           "their place), and --fix OUT writes a lone - at the line's end in its place";
+}
+
+// A note for each judge of m who gave some competitors no mark, by an empty cell or an error
+// value, where they have a score: what the sheet and --fix make of it.
+void Hianyzok(const kozos::Munkalap& m, std::vector<Eszrevetel>& lista)
 {
     for (std::size_t b = 0; b < m.Birok(); b++) {
-        if (std::isnan(m.Pont(v, b))) {
-            return true;
+        std::size_t db = 0;
+        std::size_t elso = 0;
+        for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+            if (std::isnan(m.Pont(v, b)) && m.Hianyzik(v) > 0) {
+                elso = db == 0 ? m.versenyzok[v].sor : elso;
+                db++;
+            }
+        }
+        if (db > 0) {
+            Eszrevetel e = Uj(elso, 0, Fajta::hianyzo_biro, -1,
+                              {Hianyzoja(m, b, db, elso, kozos::Nyelv::angol),
+                               Hianyzoja(m, b, db, elso, kozos::Nyelv::magyar)});
+            e.megjegyzes = true;
+            e.biro = b + 1;
+            lista.push_back(std::move(e));
         }
     }
-    return false;
 }
 
 } // namespace
@@ -63,8 +96,10 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
                                              std::size_t& versenyzok, Jelentes* birok)
 {
     std::vector<Eszrevetel> lista;
+    // An export is no mistake: the sheet reads it as it is.
     lista.push_back(Uj(m.fejlec == 0 ? 1 : m.fejlec, 0, Fajta::munkalap, -1,
                        {Munkalapja(m, kozos::Nyelv::angol), Munkalapja(m, kozos::Nyelv::magyar)}));
+    lista.back().megjegyzes = true;
     for (const kozos::Cellagond& g : m.gondok) {
         Eszrevetel e =
             Uj(g.sor, 0, Fajtaja(g.mi),
@@ -75,16 +110,22 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
                        g.mi == kozos::Gond::ezres;
         lista.push_back(std::move(e));
     }
+    Hianyzok(m, lista);
     for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok, &m, birok)) {
-        // The marks-only file's line N is competitor N - 1, on its own line of the export. Where
-        // the export leaves a judge's cell empty, fewer marks than the others are what it means.
+        // The marks-only file's line N is competitor N - 1, on its own line of the export. Its
+        // dashes for judges who gave no mark are said of each judge above.
+        if (e.fajta == Fajta::hianyzo_jel) {
+            continue;
+        }
         if (e.sor >= 1 && e.sor <= m.versenyzok.size()) {
-            e.megjegyzes = e.megjegyzes || (e.fajta == Fajta::masszamu && Hianyos(m, e.sor - 1));
             e.sor = m.versenyzok[e.sor - 1].sor;
         }
         e.oszlop = 0;
         lista.push_back(std::move(e));
     }
+    // In the order of the lines, the export's note first.
+    std::stable_sort(lista.begin() + 1, lista.end(),
+                     [](const Eszrevetel& a, const Eszrevetel& b) { return a.sor < b.sor; });
     return lista;
 }
 

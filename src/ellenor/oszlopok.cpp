@@ -167,7 +167,7 @@ void Masszamuak(const Sortabla& t, std::size_t szokasos, std::vector<Eszrevetel>
 {
     for (std::size_t i = 0; szokasos != 0 && i < t.sorok.size(); i++) {
         const Sor& s = t.sorok[i];
-        if (!s.jelzett && s.db != 0 && s.db != szokasos) {
+        if (!s.jelzett && s.db != 0 && s.db + s.hianyzo != szokasos) {
             ki.push_back(
                 Uj(s, 0, Fajta::masszamu, {std::to_string(s.db), std::to_string(szokasos)}));
         }
@@ -183,7 +183,7 @@ std::size_t Szokasos(const Sortabla& t)
     for (const Sor& s : t.sorok) {
         // A decimal comma or a name, not the judges, made the count of these.
         if (s.db != 0 && !s.vesszo && !s.szamos_nev) {
-            darab[s.db]++;
+            darab[s.db + s.hianyzo]++;
             pontozott++;
         }
     }

@@ -29,6 +29,9 @@ struct Sor {
     bool jelzett = false;    // a finding explains the line already
     bool vesszo = false;     // a decimal comma ends its marks early (8,5 read as 8)
     bool szamos_nev = false; // it starts with a name that starts with a number: 4You, 100 Lépés
+    // The lone dashes that end it after its marks, each a judge who gave none, as --fix writes an
+    // export's empty cell; the scorer reads the marks before them.
+    std::size_t hianyzo = 0;
 
     // The number the scorer gives the line's competitor, from 0; -1 after the table.
     long Versenyzo() const { return tablaban ? static_cast<long>(sor) - 1 : -1; }

@@ -139,10 +139,18 @@ Szovegpar Sablon(Fajta f)
     case Fajta::munkalap_betu:
     case Fajta::munkalap_ezres:
     case Fajta::munkalap_ketes_ezres:
+    case Fajta::hianyzo_biro:
     case Fajta::biro_oszlop:
     case Fajta::biro_szint:
     case Fajta::biro_szoras:
         return {"{0}", "{1}"}; // said of the export or the panel, in both languages
+    case Fajta::hianyzo_jel:
+        return {"a lone - for a judge who gave no mark ends {0} of the lines, the first line {1}, "
+                "as --fix writes an export's empty cell: the scorer reads the marks before it and "
+                "scores them",
+                "{0} sor végén a pontot nem adó bíró helyén magában álló - jel áll, elsőként "
+                "{2}. sorban, ahogy a --fix a táblázat üres celláját írja: a program az előtte "
+                "álló bírói pontokkal számol"};
     case Fajta::osszeg:
         return {"the last mark of {0} of {1} competitors is the sum of their other marks: a "
                 "total column? The scorer counts it as a mark: delete that column",
@@ -274,6 +282,13 @@ std::string Lenyeg(const Eszrevetel& e, kozos::Nyelv nyelv)
         adatok[2] = olvasat.empty() ? (magyar ? "elírás?" : "a typing error?")
                     : magyar        ? "elírás, " + olvasat + " helyett " + x + "?"
                                     : "a typing error, " + x + " for " + olvasat + "?";
+        // A 0 is often typed for a judge who gave no mark, which an empty cell says.
+        if (x == "0") {
+            adatok[2] += magyar ? " Ha a bíró nem adott pontot, hagyja üresen a cellát, vagy "
+                                  "hagyja ki a pontot"
+                                : " If the judge gave no mark, leave the cell empty, or the mark "
+                                  "out";
+        }
         adatok[3] = MaxJavaslat(adatok[3], magyar);
         adatok[4] = kozos::Nevelo(x);
         break;
@@ -338,6 +353,8 @@ std::string Hol(const Eszrevetel& e, kozos::Nyelv nyelv)
     case Fajta::rajtszam:
     case Fajta::osszeg:
     case Fajta::munkalap:
+    case Fajta::hianyzo_jel:
+    case Fajta::hianyzo_biro:
     case Fajta::biro_oszlop:
     case Fajta::biro_szint:
     case Fajta::biro_szoras:

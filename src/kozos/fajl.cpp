@@ -136,10 +136,39 @@ bool Beolvas(std::string_view program, const std::string& nev, std::string& bajt
     return true;
 }
 
+#if defined(__wasi__)
+namespace {
+
+// The name nev with its folders as written, without "." and doubled slashes, and a folder
+// followed by ".." taken away: WASI's files have no links to follow.
+std::string Egyszerusitve(const std::string& nev)
+{
+    std::vector<std::string> reszek;
+    std::size_t eleje = 0;
+    for (std::size_t per = 0; per != std::string::npos; eleje = per + 1) {
+        per = nev.find('/', eleje);
+        const std::string resz = nev.substr(eleje, per == std::string::npos ? per : per - eleje);
+        if (resz == ".." && !reszek.empty() && reszek.back() != "..") {
+            reszek.pop_back();
+        } else if (!resz.empty() && resz != ".") {
+            reszek.push_back(resz);
+        }
+    }
+    std::string s = !nev.empty() && nev[0] == '/' ? "/" : "";
+    for (std::size_t k = 0; k < reszek.size(); k++) {
+        s += (k > 0 ? "/" : "") + reszek[k];
+    }
+    return s;
+}
+
+} // namespace
+#endif
+
 bool UgyanazFajl(const std::string& a, const std::string& b)
 {
 #if defined(__wasi__)
-    return a == b; // WASI's C++ library has no std::filesystem; its page writes its own names
+    // WASI's C++ library has no std::filesystem; the page's files are its own, by name.
+    return Egyszerusitve(a) == Egyszerusitve(b);
 #else
     // Files that stand are one where they are the same file; names of files not yet written,
     // where they name the same place.

@@ -340,11 +340,14 @@ Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& 
     return {};
 }
 
-std::string Jegysor(const std::vector<float>& sor)
+std::string Jegysor(const std::vector<float>& sor, std::size_t hiany)
 {
     std::string s;
     for (std::size_t j = 0; j < sor.size(); j++) {
         s += (j > 0 ? " " : "") + szamok::Legrovidebben(sor[j]);
+    }
+    for (std::size_t k = 0; !sor.empty() && k < hiany; k++) {
+        s += " -";
     }
     return s + (sor.empty() ? "-\n" : "\n");
 }
@@ -353,7 +356,7 @@ std::string Jegyfajl(const Munkalap& m)
 {
     std::string s;
     for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
-        s += Jegysor(m.Sora(v));
+        s += Jegysor(m.Sora(v), m.Hianyzik(v));
     }
     return s;
 }

@@ -141,11 +141,13 @@ bool Elejet(std::FILE* f, std::string& bajtok);
 Olvasas MunkalapOlvas(std::string_view bajtok, const Olvasasmod& mod, Munkalap& m);
 
 // The marks-only file of m, which the scorer reads as m means: a line per competitor, its marks
-// as their shortest decimals, separated by spaces; a dash alone where it has no score.
+// as their shortest decimals, separated by spaces, then a lone dash for each judge who gave it
+// none, where the scorer stops reading; a dash alone where it has no score.
 std::string Jegyfajl(const Munkalap& m);
 
-// One line of a marks-only file, with its line feed: the marks of sor so, or a dash alone.
-std::string Jegysor(const std::vector<float>& sor);
+// One line of a marks-only file, with its line feed: the marks of sor so, then hiany lone
+// dashes, or a dash alone.
+std::string Jegysor(const std::vector<float>& sor, std::size_t hiany = 0);
 
 // The names of m's competitors, a line each, with a tab and the category after each name where
 // m has categories.

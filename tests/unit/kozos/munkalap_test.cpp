@@ -128,7 +128,8 @@ TEST(MunkalapOlvas, HeadingNamesCategoriesAndJudgesAreTakenFromWhereTheyStand)
     EXPECT_EQ(m.Sora(2), (std::vector<float>{8, 7}));
     ASSERT_EQ(m.gondok.size(), 1u);
     EXPECT_EQ(m.gondok[0].mi, Gond::hibaertek);
-    EXPECT_EQ(Jegyfajl(m), "8.5 9\n-\n8 7\n");
+    // A judge who gave no mark is a dash after the marks, where the scorer stops reading.
+    EXPECT_EQ(Jegyfajl(m), "8.5 9 -\n-\n8 7 -\n");
     EXPECT_EQ(Nevfajl(m), "Kovács Éva\tU12\nNagy Béla\tU14\nTóth Anna\tU12\n");
 }
 
