@@ -4,6 +4,7 @@
 #include "ellenor/ezresek.h"
 #include "ellenor/megallas.h"
 #include "ellenor/oszlopok.h"
+#include "kozos/kepernyo.h"
 #include "kozos/kodlap.h"
 #include "kozos/munkalap_szovegek.h"
 #include "kozos/tablazat.h"
@@ -118,6 +119,30 @@ void Hianyzok(const Sortabla& t, std::vector<Eszrevetel>& ki)
     }
 }
 
+// A finding for each date that a spreadsheet made of a mark in the words of the line s of text t
+// after megall, which the scorer leaves unread with the rest: named on the first check, as
+// --fix mends only what stops the marks.
+void TovabbiDatumokat(const Sor& s, std::string_view t, std::size_t megall,
+                      std::vector<Eszrevetel>& ki)
+{
+    for (const auto& [hol, pont] : TovabbiDatumok(t, megall)) {
+        std::size_t vege = hol;
+        while (vege < t.size() && !Ures(t[vege])) {
+            vege++;
+        }
+        const std::string szo = kozos::Lathato(t.substr(hol, vege - hol));
+        ki.push_back(
+            Uj(s, hol + 1, Fajta::munkalap_datum,
+               {"“" + szo + "” after it is a date that a spreadsheet made of the mark " + pont +
+                    "? Format the column as numbers or text and type the mark again; "
+                    "--fix does not mend it",
+                "az utána álló „" + szo + "” dátum, amelyet a táblázat " + kozos::Nevelo(pont) +
+                    " " + pont +
+                    " bírói pontból csinált? Formázza az oszlopot számként vagy "
+                    "szövegként, és írja be újra a pontot; a --fix ezt nem javítja"}));
+    }
+}
+
 // The finding of the line s of text t whose marks stop at megall, before the line ends: a
 // header line (the first, naming no mark), a name before the marks, told once the usual number
 // of marks is known (nevesek), or marks cut short.
@@ -143,6 +168,7 @@ void Levagott(Sor& s, std::string_view t, std::size_t i, std::size_t megall,
                         {RoviditVeget(Vagott(t.substr(0, megall))), Rovidit(t.substr(megall)),
                          VesszosPont(t, megall)},
                         ok));
+        TovabbiDatumokat(s, t, megall, ki);
     }
 }
 

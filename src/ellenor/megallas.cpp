@@ -43,6 +43,36 @@ std::string Datumbol(std::string_view sor, std::size_t hol)
     return pont;
 }
 
+} // namespace
+
+std::vector<std::pair<std::size_t, std::string>> TovabbiDatumok(std::string_view sor,
+                                                                std::size_t hol)
+{
+    std::vector<std::pair<std::size_t, std::string>> datumok;
+    const auto ures = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t k = hol;
+    while (k < sor.size() && !ures(sor[k])) {
+        k++; // past the word at hol, which the finding names
+    }
+    while (k < sor.size()) {
+        while (k < sor.size() && ures(sor[k])) {
+            k++;
+        }
+        if (k < sor.size()) {
+            const std::string pont = Datumbol(sor, k);
+            if (!pont.empty()) {
+                datumok.emplace_back(k, pont);
+            }
+        }
+        while (k < sor.size() && !ures(sor[k])) {
+            k++;
+        }
+    }
+    return datumok;
+}
+
+namespace {
+
 // The character at hol of sor by its code point (U+200B), or, for a byte of no character, the
 // byte (\xE2).
 std::string Kodja(std::string_view sor, std::size_t hol)

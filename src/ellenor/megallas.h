@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ellenor {
 
@@ -24,6 +26,11 @@ bool Kimaradt(std::string_view s);
 
 // Why the marks of the line sor end at hol.
 Megallas MegallasFelismer(std::string_view sor, std::size_t hol);
+
+// The dates that a spreadsheet made of marks among the words of sor after the one at hol, which
+// the scorer never reads: where each starts, and the mark it was typed as.
+std::vector<std::pair<std::size_t, std::string>> TovabbiDatumok(std::string_view sor,
+                                                                std::size_t hol);
 
 // The mark with a decimal comma at hol of sor, as the line holds it (9,1 or 1,180), for the
 // message to show and for the file's reading of its commas; for a no-break space between digit

@@ -288,8 +288,9 @@ await check('an export: names from its column, the scorer on its marks alone, no
     // The bars start from zero: 8.16667 is nearly as long as 8.25.
     const widths = await tab.$$eval('#grafikon rect', (r) => r.map((bar) => Number(bar.getAttribute('width'))));
     assert.ok(widths[2] / widths[0] > 0.98, widths.join(' '));
-    // That an export is no mark file for the scorer is the page's own business, no finding.
-    assert.equal(await text(tab, '#osszegzes'), '3 competitors, 0 findings');
+    // That an export is no mark file for the scorer is the page's own business, no finding; its
+    // fifth judge, who gave two competitors no mark, is a note.
+    assert.equal(await text(tab, '#osszegzes'), '3 competitors, 0 findings, 1 note');
     assert.equal(await tab.$eval('#csakpontok', (button) => button.hidden), false);
     if (!firefox) {
         await tab.setViewport({ width: 900, height: 1000 });
@@ -345,9 +346,13 @@ await check('320 pixels wide: the page never scrolls sideways, the table within 
     assert.equal(await tab.$eval('#grafikon', (chart) => chart.getClientRects().length), 0);
 });
 
-await check('an export’s marks alone download as t2.txt, byte for byte, and its names as nevek.txt', async () => {
+await check('an export’s marks alone download as t2.txt, an absent judge a dash, and its names as nevek.txt', async () => {
     const saved = await downloaded('en', '#csakpontok', 't2.txt', [named]);
-    assert.deepEqual(saved, readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt')));
+    // The example's marks, each line of four followed by a dash for the fifth judge's empty cell,
+    // where the scorer stops reading.
+    const example = readFileSync(join(e2e, 'cases', 'worked-example', 't2.txt'), 'utf8');
+    const dashed = example.replace(/^(\S+ \S+ \S+ \S+)$/gm, '$1 -');
+    assert.equal(saved.toString(), dashed);
     const names = await downloaded('en', '#nevfajl', 'nevek.txt', [named]);
     assert.equal(names.toString(), 'Anna\nBéla\nCili\n');
 });
