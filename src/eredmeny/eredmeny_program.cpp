@@ -249,13 +249,6 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         !eredmeny::BirokNelkul(program, p.fajl, p.nelkul, b, szabaly.nelkul, nyelv)) {
         return hiba;
     }
-    // The marks as the scorer reads them: a mark file is one already, unless judges are left out.
-    const std::string jegyek = b.munkalap         ? kozos::Jegyfajl(*b.munkalap)
-                               : p.nelkul.empty() ? b.bajtok
-                                                  : eredmeny::Jegyfajlkent(b.tabla);
-    if (!p.jegyek_ki.empty() && !kozos::Kiir(program, p.jegyek_ki, jegyek, cel, nyelv)) {
-        return hiba;
-    }
     const eredmeny::Ponttabla& t = b.tabla;
     std::vector<std::string> nevek;
     std::vector<std::string>& kategoriak = b.kategoriak;
@@ -300,6 +293,15 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
         eredmeny::JsonKent(lap, std::cout);
     } else {
         eredmeny::Szovegkent(lap, std::cout);
+    }
+    // The marks as the scorer reads them, once the sheet is made, so that a run that fails
+    // before leaves the file as it was: a mark file is one already, unless judges are left out.
+    if (!p.jegyek_ki.empty() && !kozos::Kiir(program, p.jegyek_ki,
+                                             b.munkalap         ? kozos::Jegyfajl(*b.munkalap)
+                                             : p.nelkul.empty() ? b.bajtok
+                                                                : eredmeny::Jegyfajlkent(b.tabla),
+                                             cel, nyelv)) {
+        return hiba;
     }
     if (std::all_of(rangsor.begin(), rangsor.end(),
                     [](const eredmeny::Helyezett& h) { return std::isnan(h.pont); })) {
