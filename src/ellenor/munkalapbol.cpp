@@ -70,15 +70,23 @@ std::string Hianyzoja(const kozos::Munkalap& m, std::size_t b, std::size_t db, s
 // value, where they have a score: what the sheet and --fix make of it.
 void Hianyzok(const kozos::Munkalap& m, std::vector<Eszrevetel>& lista)
 {
-    for (std::size_t b = 0; b < m.Birok(); b++) {
-        std::size_t db = 0;
-        std::size_t elso = 0;
-        for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
-            if (std::isnan(m.Pont(v, b)) && m.Hianyzik(v) > 0) {
-                elso = db == 0 ? m.versenyzok[v].sor : elso;
-                db++;
+    // Each judge's count and first line, in one pass over the rows that have a score.
+    std::vector<std::size_t> dbok(m.Birok(), 0);
+    std::vector<std::size_t> elsok(m.Birok(), 0);
+    for (std::size_t v = 0; v < m.versenyzok.size(); v++) {
+        if (m.Hianyzik(v) == 0) {
+            continue;
+        }
+        for (std::size_t b = 0; b < m.Birok(); b++) {
+            if (std::isnan(m.Pont(v, b))) {
+                elsok[b] = dbok[b] == 0 ? m.versenyzok[v].sor : elsok[b];
+                dbok[b]++;
             }
         }
+    }
+    for (std::size_t b = 0; b < m.Birok(); b++) {
+        const std::size_t db = dbok[b];
+        const std::size_t elso = elsok[b];
         if (db > 0) {
             Eszrevetel e = Uj(elso, 0, Fajta::hianyzo_biro, -1,
                               {Hianyzoja(m, b, db, elso, kozos::Nyelv::angol),
