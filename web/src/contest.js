@@ -111,7 +111,9 @@ export function showPartsSheet(sheet, t, words) {
     $('olvasva').textContent = sheet.notes.map(({ part, note }) => `${part}: ${t('readas', note)}`).join(' ');
     $('nevhiba').hidden = sheet.said.length === 0;
     $('nevhiba').textContent = sheet.said.join('\n');
-    const first = sheet.rows.filter((row) => row.place === 1 && row.category === sheet.rows[0].category);
+    // With categories each has its own first place, which the table heads: no line for them all.
+    const first = sheet.rows.filter((row) => row.place === 1);
+    $('nyertesek').hidden = sheet.categorised;
     $('nyertesek').textContent = first.length
         ? t('partswinners', first.map((row) => row.name ?? t('line', row.line)))
         : t('nowinner');

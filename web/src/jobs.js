@@ -163,7 +163,14 @@ function told(finding, language) {
     const where = finding.where || words.line(finding.line);
     const note = finding.severity === 'note' ? ` ${words.note} ` : ' ';
     const fix = finding.fix ? words.fixes : '';
-    return { line: finding.line, where, words: `:${note}${withoutOptions(finding.message)}${fix}` };
+    return {
+        line: finding.line,
+        where,
+        words: `:${note}${withoutOptions(finding.message)}${fix}`,
+        // A judge's column that stands apart is answered by leaving that judge out.
+        answeredBy: finding.kind === 'judge-column' ? finding.judge : 0,
+        problem: finding.severity === 'finding',
+    };
 }
 
 // The kinds of the findings and notes about a judge, which open the report on the panel and mark
@@ -190,6 +197,10 @@ async function checkJob({ bytes, language }) {
         panel,
         judges: judges.slice(0, MOST_JUDGES),
         noted: findings.filter((finding) => JUDGE_KINDS.has(finding.kind)).map((finding) => finding.judge),
+        // The judges whose columns stand apart, a finding each, wherever they stand in the list.
+        apart: findings
+            .filter((finding) => finding.kind === 'judge-column' && finding.severity === 'finding')
+            .map((finding) => finding.judge),
     };
 }
 

@@ -13,6 +13,7 @@ let shown = []; // the judges of the report shown
 
 // The judges left out, by number in rising order.
 const numbers = () => [...leftOut].sort((a, b) => a - b);
+export const judgesLeftOut = () => numbers();
 
 // The sheet's options for the judges left out.
 export const judgeArgs = () => (leftOut.size ? ['--without-judge', numbers().join(',')] : []);

@@ -7,7 +7,7 @@ import { drawParts, partList, partsJob, setParts, showPartsSheet } from './conte
 import { $, download } from './dom.js';
 import { drawFindings, drawLines } from './findings.js';
 import { choose, wireInput } from './input.js';
-import { clearJudges, drawJudges, judgeArgs, leftOutNames } from './judges.js';
+import { clearJudges, drawJudges, judgeArgs, judgesLeftOut, leftOutNames } from './judges.js';
 import { sheetWords } from './sheetwords.js';
 import { drawChart, drawRows } from './table.js';
 import { TEXTS } from './texts.js';
@@ -153,7 +153,26 @@ const sendParts = () => send(partsJob('parts', run, options(), language, { first
 
 // Runs the sheet again, on the same file or parts, after an option, the names, the parts' order
 // or a factor changed; once the run under way has finished, where one is.
+// The check as the page shows it: without the findings that the organiser's choices answer, a
+// judge's column that stands apart once that judge is left out, and counted so.
+function answered(check) {
+    const out = judgesLeftOut();
+    if (!check.apart || out.length === 0) {
+        return check;
+    }
+    const gone = check.apart.filter((judge) => out.includes(judge)).length;
+    return {
+        ...check,
+        findings: check.findings.filter((finding) => !out.includes(finding.answeredBy)),
+        count: check.count - gone,
+        problems: check.problems - gone,
+    };
+}
+
 function sheetAgain() {
+    if (seen.check) {
+        drawFindings(answered(seen.check), t);
+    }
     if (waiting.size !== 0) {
         again = Boolean(bytes) || contest;
     } else if (bytes || contest) {
@@ -212,7 +231,7 @@ function receive(message) {
         scoreCame(message);
     } else if (message.kind === 'check' || message.kind === 'checkparts') {
         seen.check = message;
-        drawFindings(message, t);
+        drawFindings(answered(message), t);
         if (message.kind === 'check') {
             drawJudges(message, t, sheetAgain);
         }
@@ -286,9 +305,11 @@ function askWinners() {
     }
 }
 
-// The scorer's winners, with their lines and names as the sheet gives them.
+// The scorer's winners, with their lines and names as the sheet gives them; none above a sheet of
+// categories, whose winners are each category's first places, which the scorer does not know.
 function showWinners(rows) {
     const numbers = seen.score?.winners ?? [];
+    $('nyertesek').hidden = Boolean(seen.sheet?.categorised);
     $('nyertesek').textContent = numbers.length
         ? t(
               'winners',

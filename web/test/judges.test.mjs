@@ -52,9 +52,14 @@ await check('a judge of zeros: the report opens on it, and leaving it out gives 
     assert.deepEqual(await report(tab), { shown: true, open: true, marked: ['5'], rows: 9, bars: 8 });
     assert.match(await text(tab, '#biroi-tabla tr[data-biro="5"]'), /its column stands apart/);
     assert.match(await text(tab, '#hibak'), /judge 5 gives 0 on all 8 lines it marks/);
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), false);
     const scorers = await scores(tab);
     await leaveOut(tab, 5);
     assert.deepEqual(await scores(tab), sheetScores(readFileSync(without, 'utf8')));
+    // Left out, the judge's finding is answered: it and the banner go from the screen and the
+    // printout.
+    assert.doesNotMatch(await text(tab, '#hibak'), /judge 5 gives 0/);
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), true);
     assert.match(await text(tab, '#kihagyva'), /^Left out: judge 5\. Whose marks count is the organiser’s call/);
     assert.ok(await tab.$eval('#szabaly', (p) => p.classList.contains('mas')), 'not the scorer’s rule');
     assert.equal(await tab.$eval('#helyek', (p) => p.hidden), true);
@@ -69,6 +74,8 @@ await check('a judge of zeros: the report opens on it, and leaving it out gives 
     await leaveOut(tab, 5);
     assert.deepEqual(await scores(tab), scorers);
     assert.equal(await tab.$eval('#kihagyva', (p) => p.hidden), true);
+    assert.match(await text(tab, '#hibak'), /judge 5 gives 0 on all 8 lines it marks/);
+    assert.equal(await tab.$eval('#figyelmeztetes', (banner) => banner.hidden), false);
 });
 
 await check('the CSV of a sheet without a judge says so on every row', async () => {

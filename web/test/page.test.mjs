@@ -299,6 +299,16 @@ await check('an export: names from its column, the scorer on its marks alone, no
     }
 });
 
+await check('above a sheet of categories no winners’ line names the best of them all', async () => {
+    const { tab } = await open('hu');
+    await score(tab, join(e2e, 'eredmeny', 'a-club-column-is-kept-beside-the-names', 'files', 'verseny.csv'));
+    assert.equal(await tab.$eval('#nyertesek', (line) => line.hidden), false);
+    await score(tab, join(e2e, 'eredmeny', 'abbreviated-headings-name-start-numbers-and-categories', 'files', 'verseny.csv'));
+    assert.equal(await tab.$eval('#nyertesek', (line) => line.hidden), true);
+    await score(tab, join(e2e, 'cases', 'worked-example', 't2.txt'));
+    assert.equal(await tab.$eval('#nyertesek', (line) => line.hidden), false);
+});
+
 await check('a club column stands beside the names, and none where the file has no clubs', async () => {
     const { tab } = await open('hu');
     const shownClubs = () =>
