@@ -264,7 +264,7 @@ std::string Gondja(const Cellagond& g, Nyelv nyelv)
                         "page lacks (ő, ű); save the spreadsheet as “CSV UTF-8”";
     case Gond::ezres:
         return hu ? hol + cella + " " + g.pont +
-                        "-nak számít: a fájl többi bírói pontja ekkora, így a "
+                        "-ként számít: a fájl többi bírói pontja ekkora, így a "
                         "pont ezreseket választ el"
                   : hol + cella + " read as " + g.pont +
                         ", as the file's other marks are of its size: the point separates "
