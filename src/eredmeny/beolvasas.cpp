@@ -124,6 +124,12 @@ bool NevekEgyeznek(std::string_view program, const std::string& fajl, const std:
     return true;
 }
 
+std::string JsonNevszam(std::size_t db, std::size_t versenyzok)
+{
+    return "{\"error\":\"names-count\",\"names\":" + std::to_string(db) +
+           ",\"competitors\":" + std::to_string(versenyzok) + "}\n";
+}
+
 bool FajltOlvas(std::string_view program, const std::string& fajl, const kozos::Olvasasmod& mod,
                 bool leirassal, Beolvasott& b, kozos::Nyelv nyelv)
 {

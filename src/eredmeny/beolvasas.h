@@ -38,10 +38,14 @@ bool FajltOlvas(std::string_view program, const std::string& fajl, const kozos::
 // Reads the names of the file nev for versenyzok competitors into nevek, and the categories
 // after a tab into kategoriak, in the code page that mod names or else UTF-8, where they are not
 // in a Windows one; false, after program's message, when it cannot be read or names another
-// number of competitors.
+// number of competitors, which nevek then holds.
 bool NevsortOlvas(std::string_view program, const std::string& nev, const kozos::Olvasasmod& mod,
                   std::size_t versenyzok, std::vector<std::string>& nevek,
                   std::vector<std::string>& kategoriak, kozos::Nyelv nyelv);
+
+// The JSON record of a names file of db names for versenyzok competitors, for the page: the
+// counts that its message says, with its line feed.
+std::string JsonNevszam(std::size_t db, std::size_t versenyzok);
 
 // Whether the names nevek of the names file nevsor agree with sajat, the names of the export m of
 // the file fajl, compared as they look, or m holds none (or is null); else false, after

@@ -253,9 +253,16 @@ int Eredmeny(const Parancs& p, kozos::Nyelv nyelv)
     std::vector<std::string> nevek;
     std::vector<std::string>& kategoriak = b.kategoriak;
     if (!p.nevsor.empty() &&
-        (!eredmeny::NevsortOlvas(program, p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv) ||
-         !eredmeny::NevekEgyeznek(program, p.fajl, p.nevsor, b.munkalap ? &*b.munkalap : nullptr,
-                                  b.nevek, nevek, nyelv))) {
+        !eredmeny::NevsortOlvas(program, p.nevsor, p.mod, t.size(), nevek, kategoriak, nyelv)) {
+        // For a program, the counts themselves, as a record of their own.
+        if (p.forma == Forma::json && !nevek.empty() && nevek.size() != t.size()) {
+            std::cout << eredmeny::JsonNevszam(nevek.size(), t.size());
+        }
+        return hiba;
+    }
+    if (!p.nevsor.empty() &&
+        !eredmeny::NevekEgyeznek(program, p.fajl, p.nevsor, b.munkalap ? &*b.munkalap : nullptr,
+                                 b.nevek, nevek, nyelv)) {
         return hiba;
     }
     if (p.nevsor.empty()) {

@@ -2,7 +2,7 @@
 // the page only what it shows (the first rows of a sheet, the first findings, a few lines of the
 // file), so that the page's own thread builds little and never waits. The page gives each job
 // to a worker of its own, so that the three programs run side by side.
-import { contest, csvRows, marks, records, sheet, winners, withoutOptions } from './logic.js';
+import { contest, csvRows, marks, namesCount, records, sheet, winners, withoutOptions } from './logic.js';
 import { load, run } from './runner.js';
 import { TEXTS } from './texts.js';
 
@@ -35,7 +35,7 @@ function firstRanking(rows) {
 
 // The results sheet of the file in the form asked for, with the page's options, in the language:
 // with the names file when one is given, and, where the names do not fit (another number of
-// them), without it, with the program's message as namesError.
+// them), without it, with the program's message as namesError and, in JSON, the counts.
 async function sheetRun({ bytes, names, options, language }, form) {
     const files = { 't2.txt': bytes };
     const args = [...form, ...options];
@@ -46,11 +46,12 @@ async function sheetRun({ bytes, names, options, language }, form) {
             'nevek.txt': names,
         });
         if (named.status !== 2) {
-            return { result: named, namesError: '' };
+            return { result: named, namesError: '', counts: null };
         }
-        return { result: await run('pontozas-eredmeny', args, env, files), namesError: text(named.stderr) };
+        const counts = form.includes('--json') ? namesCount(text(named.stdout)) : null;
+        return { result: await run('pontozas-eredmeny', args, env, files), namesError: text(named.stderr), counts };
     }
-    return { result: await run('pontozas-eredmeny', args, env, files), namesError: '' };
+    return { result: await run('pontozas-eredmeny', args, env, files), namesError: '', counts: null };
 }
 
 // What stops the sheet, such as cells it cannot tell apart, as the page says it: without the
@@ -67,7 +68,7 @@ function stopped(stderr, language) {
 // alone, which the scorer then reads.
 async function sheetJob(data) {
     // The sheet writes the marks that the scorer reads, which for an export are its marks alone.
-    const { result, namesError } = await sheetRun(data, ['--json', '--marks-out', 'pontok.txt']);
+    const { result, namesError, counts } = await sheetRun(data, ['--json', '--marks-out', 'pontok.txt']);
     const { note, encoding, rows } = sheet(text(result.stdout));
     kept.rows = rows;
     kept.byLine = null;
@@ -75,6 +76,7 @@ async function sheetJob(data) {
     return {
         error: result.status === 2 && namesError === '' ? stopped(text(result.stderr), data.language) : '',
         namesError,
+        namesCount: counts,
         note,
         encoding,
         marks: note === null ? null : result.files['pontok.txt'],

@@ -42,6 +42,15 @@ export function sheet(stdout) {
     return { note: head?.note ?? null, encoding: head?.encoding ?? null, rows: all };
 }
 
+// The counts of a names list of another length than the file, { names, competitors }, from the
+// record that the results sheet writes of it in JSON; null for none.
+export function namesCount(stdout) {
+    const record = lines(stdout)
+        .map((line) => JSON.parse(line))
+        .find((r) => r.error === 'names-count');
+    return record ? { names: record.names, competitors: record.competitors } : null;
+}
+
 // The results sheet's records of a contest's parts (pontozas-eredmeny --json FILE FILE...): what
 // was read from each part that is an export, { part, note }, and the competitors in the sheet's
 // order, each with a score a part and its total.

@@ -377,11 +377,12 @@ function showOneFile(sheet) {
     }
     $('olvasva').hidden = sheet.note === null;
     $('olvasva').textContent = sheet.note === null ? '' : t('readas', sheet.note);
-    // The sheet's message, in either language, of a names list of another length than the file.
-    const counts = /(\d+) names? for (\d+) competitor|(\d+) név, de (\d+) versenyző/.exec(sheet.namesError);
-    const [names, competitors] = counts ? counts.slice(1).filter(Boolean).map(Number) : [];
+    // A names list of another length than the file, in the page's words, from the sheet's counts.
+    const counts = sheet.namesCount;
     $('nevhiba').hidden = sheet.namesError === '' && sheet.error === '';
-    $('nevhiba').textContent = counts ? t('nameserror', names, competitors) : sheet.namesError || sheet.error;
+    $('nevhiba').textContent = counts
+        ? t('nameserror', counts.names, counts.competitors)
+        : sheet.namesError || sheet.error;
 }
 
 const words = () => sheetWords(t, contest);

@@ -4,7 +4,17 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { contest, csvRows, factor, marks, records, sheet, winners, withoutOptions } from '../src/logic.js';
+import {
+    contest,
+    csvRows,
+    factor,
+    marks,
+    namesCount,
+    records,
+    sheet,
+    winners,
+    withoutOptions,
+} from '../src/logic.js';
 
 test('winners reads the scorer’s winners from the end of its output', () => {
     assert.deepEqual(winners('8.25:\t7.5\t8\t9\t8.5\nnan:\t9\n8.25:\t8\t8\t9\t9\nA nyertesek:\n0\t2\n'), [0, 2]);
@@ -107,4 +117,10 @@ test('factor takes a decimal point or comma, and nothing else', () => {
     ]) {
         assert.equal(factor(typed), taken, typed);
     }
+});
+
+test('namesCount reads the counts of a names list of another length from the sheet’s record', () => {
+    assert.deepEqual(namesCount('{"error":"names-count","names":2,"competitors":3}\n'), { names: 2, competitors: 3 });
+    assert.equal(namesCount('{"place":1,"line":1,"number":0}\n'), null);
+    assert.equal(namesCount(''), null);
 });
