@@ -100,7 +100,7 @@ bool CsupaKotojel(std::string_view veg, std::size_t& db)
 
 // The note of the lines of t that end in a dash for a judge who gave no mark: how many there
 // are, and the first.
-void Hianyzok(const Sortabla& t, std::vector<Eszrevetel>& ki)
+void KotojelesSorok(const Sortabla& t, std::vector<Eszrevetel>& ki)
 {
     std::size_t db = 0;
     const Sor* elso = nullptr;
@@ -453,7 +453,7 @@ std::vector<Eszrevetel> Ellenoriz(Forras& forras, const Hatarok& h, std::size_t&
         ki.push_back(Uj(1, 0, Fajta::ures, -1, {}));
     }
     OszlopokatNez(t, szokasos, h, munkalap, birok, ki);
-    Hianyzok(t, ki);
+    KotojelesSorok(t, ki);
     std::stable_sort(ki.begin(), ki.end(), [](const Eszrevetel& a, const Eszrevetel& b) {
         return a.sor != b.sor ? a.sor < b.sor : a.oszlop < b.oszlop;
     });

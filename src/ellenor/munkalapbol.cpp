@@ -68,7 +68,7 @@ std::string Hianyzoja(const kozos::Munkalap& m, std::size_t b, std::size_t db, s
 
 // A note for each judge of m who gave some competitors no mark, by an empty cell or an error
 // value, where they have a score: what the sheet and --fix make of it.
-void Hianyzok(const kozos::Munkalap& m, std::vector<Eszrevetel>& lista)
+void HianyzoBirok(const kozos::Munkalap& m, std::vector<Eszrevetel>& lista)
 {
     // Each judge's count and first line, in one pass over the rows that have a score.
     std::vector<std::size_t> dbok(m.Birok(), 0);
@@ -118,7 +118,7 @@ std::vector<Eszrevetel> MunkalapEszrevetelei(const kozos::Munkalap& m, const Hat
                        g.mi == kozos::Gond::ezres;
         lista.push_back(std::move(e));
     }
-    Hianyzok(m, lista);
+    HianyzoBirok(m, lista);
     for (Eszrevetel e : Ellenoriz(kozos::Jegyfajl(m), h, versenyzok, &m, birok)) {
         // The marks-only file's line N is competitor N - 1, on its own line of the export. Its
         // dashes for judges who gave no mark are said of each judge above.

@@ -206,14 +206,16 @@ char ElvalasztotSejt(std::string_view szoveg)
     return '\0';
 }
 
+bool CsupaSzamjegy(std::string_view s)
+{
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool Ezresalaku(std::string_view cella, char jel)
 {
     const std::size_t hol = cella.find(jel);
-    const auto jegyek = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
     return hol != std::string_view::npos && hol >= 1 && hol <= 3 && cella.size() == hol + 4 &&
-           jegyek(cella.substr(0, hol)) && jegyek(cella.substr(hol + 1));
+           CsupaSzamjegy(cella.substr(0, hol)) && CsupaSzamjegy(cella.substr(hol + 1));
 }
 
 std::string_view Cellaja(const std::vector<std::string>& c, std::size_t j)

@@ -59,6 +59,9 @@ bool Pontszeru(std::string_view cella, bool vesszovel);
 // '\0' when none does.
 char ElvalasztotSejt(std::string_view szoveg);
 
+// Whether s is decimal digits alone, one at least.
+bool CsupaSzamjegy(std::string_view s);
+
 // Whether the cell is one to three digits, the mark jel and three digits (1.180, 1,180): a
 // decimal, or a whole number with thousands separated, as the file's other marks tell.
 bool Ezresalaku(std::string_view cella, char jel);

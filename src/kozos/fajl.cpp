@@ -248,15 +248,7 @@ bool IrhatoCel(std::string_view program, std::string_view kapcsolo, const std::s
 bool Kiir(std::string_view program, const std::string& nev, std::string_view bajtok, Cel cel,
           Nyelv nyelv)
 {
-    const Kiiras kiiras = EgeszbenIr(nev, bajtok);
-    if (kiiras != Kiiras::rendben) {
-        const Fajlhiba h = kiiras == Kiiras::nem_fajl ? Fajlhiba::nem_fajl
-                           : cel == Cel::fajl         ? Fajlhiba::iras
-                                                      : Fajlhiba::uj_iras;
-        std::cerr << Fajlhibaja(program, h, nev, nyelv);
-        return false;
-    }
-    return true;
+    return MindetKiir(program, {{nev, bajtok}}, {cel}, nyelv);
 }
 
 } // namespace kozos

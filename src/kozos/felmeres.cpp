@@ -98,8 +98,7 @@ Felmeres Felmer(std::string_view szoveg, char jel, std::size_t legfeljebb)
         }
         for (auto& [j, latott] : sorszamok) {
             const std::string* s = j < c.size() ? &c[j] : nullptr;
-            const bool egesz = s != nullptr && !s->empty() && s->size() < 10 &&
-                               s->find_first_not_of("0123456789") == std::string::npos;
+            const bool egesz = s != nullptr && s->size() < 10 && CsupaSzamjegy(*s);
             j = egesz && latott.insert(*s).second ? j : nincs;
         }
         f.sorok++;

@@ -219,8 +219,7 @@ bool Vesszoparok(std::string_view szoveg, const Munkalap& m)
         return false;
     }
     const auto jegyek = [](const std::string& s, std::size_t legtobb) {
-        return !s.empty() && s.size() <= legtobb &&
-               s.find_first_not_of("0123456789") == std::string::npos;
+        return s.size() <= legtobb && CsupaSzamjegy(s);
     };
     Sorokra sorok(szoveg, m.elvalaszto);
     bool volt = false;

@@ -1,5 +1,6 @@
 #include "kozos/munkalap_szovegek.h"
 
+#include "kozos/cellak.h"
 #include "kozos/kepernyo.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ bool Oszlopbol(std::string_view szoveg, std::size_t& j)
 {
     constexpr std::size_t legtobb = 16384; // a spreadsheet's columns
     std::size_t n = 0;
-    const bool szam = !szoveg.empty() && szoveg.find_first_not_of("0123456789") == szoveg.npos;
+    const bool szam = CsupaSzamjegy(szoveg);
     for (char c : szoveg) {
         const bool betu = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (!(szam || betu) || n > legtobb) {
